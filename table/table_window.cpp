@@ -437,8 +437,9 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   pen_->hide();
   if (nameDialog_) nameDialog_->reject();
   RefreshPlayable();
-  ArtLibrary::instance().ReleaseForClosing();
+  // The farewell shows first, then the card art is let go.
   emit tableClosed();
+  ArtLibrary::instance().ReleaseForClosing();
   DeleteIfDone();
 }
 

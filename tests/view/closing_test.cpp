@@ -107,11 +107,17 @@ TEST_F(Closing, InDemoModeAtTopSpeed) {
 TEST_F(Closing, EveryCloseShowsOnce) {
   Open();
   int signals_ = 0;
-  QObject::connect(table, &TableWindow::tableClosed, [&] { ++signals_; });
+  bool artHeldWhenFarewellShown = false;
+  QObject::connect(table, &TableWindow::tableClosed, [&] {
+    ++signals_;
+    artHeldWhenFarewellShown = ArtLibrary::instance().isLoaded(Holder::Batting);
+  });
   table->close();
   table->close();
   table->match().MessageFromDatabase(11.9f);
   EXPECT_EQ(signals_, 1);
+  // The farewell is shown first, then the card art is let go.
+  EXPECT_TRUE(artHeldWhenFarewellShown);
   EXPECT_FALSE(ArtLibrary::instance().isLoaded(Holder::Batting));
 }
 
