@@ -169,6 +169,10 @@ void TableWindow::BuildControls() {
   playMode_ = Place(new QRadioButton("Play Mode", this), kPlayModeRect);
   demoMode_ = Place(new QRadioButton("Demo Mode", this), kDemoModeRect);
   for (QRadioButton* b : {playMode_, demoMode_}) {
+    // A white background, whichever colour role the style fills it from.
+    QPalette background = b->palette();
+    background.setColor(b->backgroundRole(), Qt::white);
+    b->setPalette(background);
     b->setAutoFillBackground(true);
     b->setAccessibleName(b->text());
     b->setCursor(Qt::PointingHandCursor);

@@ -15,6 +15,10 @@ TEST_F(TableTest, AfterSetUp) {
   EXPECT_EQ(S().PlayStage, 1);
   EXPECT_FALSE(S().DemoMode);
   EXPECT_TRUE(table->opt_PlayOrDemo(0)->isChecked());
+  for (int index : {0, 1}) {  // the mode buttons stand on white
+    const QImage button = table->opt_PlayOrDemo(index)->grab().toImage();
+    EXPECT_EQ(button.pixelColor(button.width() - 2, 1), QColor(Qt::white)) << index;
+  }
   EXPECT_TRUE(table->Label1()->isHidden());
   EXPECT_TRUE(table->HScroll1()->isHidden());
   for (int k = 1; k <= 120; ++k) EXPECT_EQ(table->ScoreBook()->caption(SheetLabel::Score, k), "");
@@ -173,9 +177,11 @@ TEST_F(TableTest, Keyboard) {
   ASSERT_EQ(S().PlayStage, 2);
   QTest::keyClick(table, Qt::Key_2);  // the second card from the left: slot 3
   EXPECT_EQ(S().PlayedCards[2], 47);
-  for (QWidget* w : table->findChildren<QWidget*>())
-    if (!w->isHidden() && w->isWidgetType() && qobject_cast<QWidget*>(w->parent()) == table.data())
+  for (QWidget* w : table->findChildren<QWidget*>()) {
+    if (!w->isHidden() && w->isWidgetType() && qobject_cast<QWidget*>(w->parent()) == table.data()) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
+    }
+  }
 }
 
 }  // namespace
