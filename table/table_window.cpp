@@ -91,6 +91,9 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   // The demo timer runs from the moment the window exists; its ticks do
   // nothing until demo mode is chosen.
   autoPlayTimer_.setInterval(100);
+  // Coarse timers may stretch a 10 ms tick by a few per cent; the demo keeps
+  // to the pace chosen on the bar.
+  autoPlayTimer_.setTimerType(Qt::PreciseTimer);
   connect(&autoPlayTimer_, &QTimer::timeout, this, [this] { match_.AutoPlayTimer_Timer(); });
   autoPlayTimer_.start();
 }
