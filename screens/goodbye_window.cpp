@@ -8,7 +8,7 @@
 #include "cards/picture_view.h"
 #include "screens/farewell_text.h"
 #include "screens/screens_layout.h"
-#include "screens/window_placement.h"
+#include "table/window_placement.h"
 #include "table/qt_text.h"
 #include "table/table_window.h"
 #include "table/twips_qt.h"

@@ -11,7 +11,7 @@
 #include "cards/art_library.h"
 #include "screens/goodbye_window.h"
 #include "screens/screens_layout.h"
-#include "screens/window_placement.h"
+#include "table/window_placement.h"
 #include "table/twips_qt.h"
 
 namespace tanvorel {

@@ -6,10 +6,8 @@
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 
 #include "art/fonts.h"
@@ -18,6 +16,7 @@
 #include "table/score_sheet_layout.h"
 #include "table/table_layout.h"
 #include "table/twips_qt.h"
+#include "table/window_placement.h"
 
 namespace tanvorel {
 
@@ -80,10 +79,7 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   setWindowIcon(ProgramIcon());
   setAccessibleName("Tanvorel card table");
   setFixedSize(TwipsToPixelsRounded(kTableWidthTwips), TwipsToPixelsRounded(kTableHeightTwips));
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  setAutoFillBackground(true);
+  PaintWhite(this);
 
   BuildControls();
   BuildKeyboard();
@@ -172,11 +168,7 @@ void TableWindow::BuildControls() {
   playMode_ = Place(new QRadioButton("Play Mode", this), kPlayModeRect);
   demoMode_ = Place(new QRadioButton("Demo Mode", this), kDemoModeRect);
   for (QRadioButton* b : {playMode_, demoMode_}) {
-    // A white background, whichever colour role the style fills it from.
-    QPalette background = b->palette();
-    background.setColor(b->backgroundRole(), Qt::white);
-    b->setPalette(background);
-    b->setAutoFillBackground(true);
+    PaintWhite(b);
     b->setAccessibleName(b->text());
     b->setCursor(Qt::PointingHandCursor);
   }
@@ -299,11 +291,7 @@ void TableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-  }
+  CentreOnScreen(this);
 }
 
 void TableWindow::paintEvent(QPaintEvent*) {
