@@ -42,6 +42,17 @@ TwipRect OverTotalCellRect(int over) { return Square(kOverCells.at(static_cast<s
 TwipRect ScoreTotalCellRect(int innings) { return Total(kScoreTotalCells.at(static_cast<std::size_t>(innings - 1))); }
 TwipRect WicketsCellRect(int innings) { return Total(kWicketsCells.at(static_cast<std::size_t>(innings - 1))); }
 
+TwipRect SheetLabelRect(SheetLabel label, int index) {
+  switch (label) {
+    case SheetLabel::Score: return ScoreCellRect(index);
+    case SheetLabel::Extras: return ExtrasCellRect(index);
+    case SheetLabel::OverTotal: return OverTotalCellRect(index);
+    case SheetLabel::ScoreTotal: return ScoreTotalCellRect(index);
+    case SheetLabel::Wickets: return WicketsCellRect(index);
+  }
+  return {};
+}
+
 PicturePoint ScoreBookPicturePoint(double twipX, double twipY) {
   return {(twipX - kScoreBookRect.left) * kScoreBookPixelWidth / kScoreBookRect.width,
           (twipY - kScoreBookRect.top) * kScoreBookPixelHeight / kScoreBookRect.height};

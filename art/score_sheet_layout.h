@@ -6,6 +6,7 @@
 #include <array>
 
 #include "art/twips.h"
+#include "engine/table_ops.h"
 
 namespace tanvorel {
 
@@ -43,6 +44,8 @@ TwipRect ExtrasCellRect(int over);      // 1 to 20
 TwipRect OverTotalCellRect(int over);   // 1 to 20
 TwipRect ScoreTotalCellRect(int innings);  // 1 or 2
 TwipRect WicketsCellRect(int innings);     // 1 or 2
+// The rectangle of any label of the sheet, by its kind and index.
+TwipRect SheetLabelRect(SheetLabel label, int index);
 
 // A point on the window in twips, as a point of the score-book picture in its
 // own pixels (990 x 832), for drawing the book.

@@ -57,7 +57,7 @@ void Match::BowlingStage(int slot) {
     state_.MessageLine[8] = "Terrible bowling" + LB + LB + bowler + " bowled a " + B.Colour;
     state_.MessageLine[9] =
         "Thats a bonus run for the batting team, and an extra ball for the over (replace the card played)";
-    MessageFromDatabase(12.8f);
+    MessageFromDatabase(message::kExtra);
     // The bowler gets a fresh card in the same slot. Slot 0 (a bowler who had
     // no card) stays empty: it never holds a card.
     const std::int16_t fresh = DealCard(state_.CardTypes[1].Count);
@@ -81,7 +81,7 @@ void Match::BowlingStage(int slot) {
                           "'s card (ie less than " + Text(B.Number) + ")" + LB + "If " + striker +
                           " can't do this then ...";
   state_.MessageLine[9] = "a higher number is a defensive shot." + LB + LB + "Play carefully: The same number is an LBW";
-  MessageFromDatabase(1.5f);
+  MessageFromDatabase(message::kBowlingCard);
   state_.PlayStage = static_cast<std::int16_t>(StrikerPosition(state_.EndsSwapped));
 }
 
@@ -98,18 +98,18 @@ void Match::BattingStage() {
     state_.MessageLine[9] = "HOWZAT?" "?!!" + LB + LB +
                             "The batter failed to play on the same side as the delivery (colours don't match)" + LB +
                             "BOWLED";
-    MessageFromDatabase(4.8f);
+    MessageFromDatabase(message::kDismissal);
     RecordBall("W");
   } else if (B.Number == T.Number) {
     state_.MessageLine[9] =
         "The bowling and batting cards have matching colours, but the numbers are the same:" + LB + "LBW";
-    MessageFromDatabase(4.8f);
+    MessageFromDatabase(message::kDismissal);
     RecordBall("W");
   } else if (B.Number < T.Number) {
     state_.MessageLine[9] =
         "Because the number on the batting card is higher than the bowling card, this is a defensive shot - No Runs "
         "(and no need to field)";
-    MessageFromDatabase(5.9f);
+    MessageFromDatabase(message::kNoRuns);
     RecordBall("0");
   } else {
     const std::string& fielder = state_.PlayerName[static_cast<std::size_t>(FielderPerson(state_.CurrentPlayer))];
@@ -120,7 +120,7 @@ void Match::BattingStage() {
                             ") then it means that the batter hit it straight to the fielder, and no runs.";
     state_.MessageLine[9] =
         "If " + fielder + " plays a smaller number then he will cut off some runs - otherwise it is a misfield";
-    MessageFromDatabase(2.6f);
+    MessageFromDatabase(message::kScoringShot);
     state_.PlayStage = kFielderPosition;
   }
 }
@@ -134,30 +134,30 @@ void Match::FieldingStage() {
     state_.MessageLine[9] = "The fielders seem to be sleeping." + LB +
                             "The fielding card is from a different quadrant of the field" + LB + "A MISFIELD" + LB +
                             "The score = the batting card (" + Text(T.Number) + ")";
-    MessageFromDatabase(3.9f);
+    MessageFromDatabase(message::kMisfieldOtherQuadrant);
     RecordBall(Text(T.Number));
   } else if (T.Number == F.Number && F.Feature == "Catch") {
     state_.MessageLine[9] =
         "The batter hit the ball straight to the fielder (same colour and same number) AND the fielding card had a "
         "catching hand - the batter is caught";
-    MessageFromDatabase(4.8f);
+    MessageFromDatabase(message::kDismissal);
     RecordBall("W");
   } else if (T.Number == F.Number) {
     state_.MessageLine[9] =
         "The batter hit the ball straight to the fielder (same colour and same number) " + LB + LB + "NO RUNS";
-    MessageFromDatabase(5.9f);
+    MessageFromDatabase(message::kNoRuns);
     RecordBall("0");
   } else if (T.Number > F.Number) {
     state_.MessageLine[8] = "The fielder fielded from the same quadrant of the ground, with a card of lower number. ";
     state_.MessageLine[9] = "Score is the difference between the batting and fielding" + LB + Text(T.Number) + " - " +
                             Text(F.Number) + " = " + Text(T.Number - F.Number);
-    MessageFromDatabase(6.8f);
+    MessageFromDatabase(message::kRunsCutDown);
     RecordBall(Text(T.Number - F.Number));
   } else {
     state_.MessageLine[9] = "Shocking fielding" + LB + LB +
                             "The fielding card is a higher number than the batting card" + LB + "A MISFIELD" + LB +
                             "The score = the batting card (" + Text(T.Number) + ")";
-    MessageFromDatabase(7.9f);
+    MessageFromDatabase(message::kMisfieldOrStrikeChange);
     RecordBall(Text(T.Number));
   }
 }

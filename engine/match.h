@@ -11,7 +11,8 @@
 //   engine/ball_recording.cpp  booking a ball, overs, innings, strike
 //   engine/result.cpp          the winner and the closing messages
 //   notepad/dialogue.cpp       MessageFromDatabase, Continue, Back, ShowMessage
-//   notepad/script.cpp         the numbered messages
+//   engine/message_numbers.h   the numbered messages' chains, by name
+//   notepad/script.cpp         the text of every numbered message
 //   engine/score_sheet.cpp     the score sheet's captions
 //   table/deal.cpp             dealing fresh hands
 //   table/score_writing.cpp    writing a ball with the pen, clearing the sheet
@@ -26,13 +27,13 @@
 
 #include "engine/catalogue_error.h"
 #include "engine/match_state.h"
+#include "engine/message_numbers.h"
 #include "engine/random.h"
 #include "engine/score_sheet.h"
 #include "engine/table_ops.h"
 
 namespace tanvorel {
 
-inline constexpr const char* kDefaultPlayerName = "The New Guy";
 inline constexpr const char* kNamePrompt = "Please enter your name";
 
 struct SetUpOptions {
@@ -89,6 +90,7 @@ class Match {
 
   // --- The notepad's dialogue.
   void MessageFromDatabase(float message);
+  void MessageFromDatabase(ScriptMessage message) { MessageFromDatabase(message.Number()); }
   void ShowMessage(const std::string& text);
   void Command1_Click();       // Continue
   void cmd_Previous_Click();   // Back
@@ -118,6 +120,10 @@ class Match {
   void BattingStage();
   void FieldingStage();
   void BookBall(const std::string& result);
+  bool AnnounceChangeOfStrike(int runs);
+  void EndOver();
+  void StartSecondInnings(const std::string& why, ScriptMessage message);
+  void FinishBall();
   void CloseTable();
 
   TableOps* table_;

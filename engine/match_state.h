@@ -20,6 +20,9 @@ inline constexpr int kHuman = 2;
 inline constexpr int kDad = 3;
 inline constexpr int kVenna = 4;
 
+// The human's name until the human gives one; the name prompt offers it.
+inline constexpr const char* kDefaultPlayerName = "The New Guy";
+
 // Hand slots used by each position (index 0 unused).
 inline constexpr std::array<int, 5> kSlotsInHand = {0, 7, 6, 9, 6};
 

@@ -29,7 +29,7 @@ void Match::DeclareResult() {
   state_.MessageLine[8] = "Thanks for playing this demo of Tanvorel." + LB + LB +
                           "If you wish to play again, exit this program, and run it again";
   SelectMode(0);
-  MessageFromDatabase(11.6f);
+  MessageFromDatabase(message::kResult);
   // Back stays within the result: a message still showing when the match was
   // decided (Back pressed while the pen was writing) must not come back and
   // lead into play again.

@@ -1,5 +1,7 @@
 #include "engine/score_sheet.h"
 
+#include <type_traits>
+
 namespace tanvorel {
 
 const char* SheetLabelName(SheetLabel label) {
@@ -11,6 +13,22 @@ const char* SheetLabelName(SheetLabel label) {
     case SheetLabel::Wickets: return "Wickets";
   }
   return "";
+}
+
+template <typename Sheet>
+auto* ScoreSheet::Find(Sheet& sheet, SheetLabel label, int index) {
+  using Text = std::conditional_t<std::is_const_v<Sheet>, const std::string, std::string>;
+  Text* none = nullptr;
+  if (index < 1 || index > Count(label)) return none;
+  const auto i = static_cast<std::size_t>(index);
+  switch (label) {
+    case SheetLabel::Score: return &sheet.score_[i];
+    case SheetLabel::Extras: return &sheet.extras_[i];
+    case SheetLabel::OverTotal: return &sheet.overTotal_[i];
+    case SheetLabel::ScoreTotal: return &sheet.scoreTotal_[i];
+    case SheetLabel::Wickets: return &sheet.wickets_[i];
+  }
+  return none;
 }
 
 ScoreSheet::ScoreSheet() {
@@ -34,31 +52,14 @@ int ScoreSheet::Count(SheetLabel label) {
   return 0;
 }
 
-std::string* ScoreSheet::Find(SheetLabel label, int index) {
-  if (index < 1 || index > Count(label)) return nullptr;
-  const auto i = static_cast<std::size_t>(index);
-  switch (label) {
-    case SheetLabel::Score: return &score_[i];
-    case SheetLabel::Extras: return &extras_[i];
-    case SheetLabel::OverTotal: return &overTotal_[i];
-    case SheetLabel::ScoreTotal: return &scoreTotal_[i];
-    case SheetLabel::Wickets: return &wickets_[i];
-  }
-  return nullptr;
-}
-
-const std::string* ScoreSheet::Find(SheetLabel label, int index) const {
-  return const_cast<ScoreSheet*>(this)->Find(label, index);
-}
-
 const std::string& ScoreSheet::Caption(SheetLabel label, int index) const {
   static const std::string kNone;
-  const std::string* caption = Find(label, index);
+  const std::string* caption = Find(*this, label, index);
   return caption ? *caption : kNone;
 }
 
 void ScoreSheet::SetCaption(SheetLabel label, int index, const std::string& text) {
-  if (std::string* caption = Find(label, index)) *caption = text;
+  if (std::string* caption = Find(*this, label, index)) *caption = text;
 }
 
 int ScoreSheet::Number(SheetLabel label, int index) const {

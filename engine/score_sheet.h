@@ -32,8 +32,9 @@ class ScoreSheet {
   int Number(SheetLabel label, int index) const;
 
  private:
-  std::string* Find(SheetLabel label, int index);
-  const std::string* Find(SheetLabel label, int index) const;
+  // The caption of a label in `sheet`, const or not; null outside the range.
+  template <typename Sheet>
+  static auto* Find(Sheet& sheet, SheetLabel label, int index);
 
   std::array<std::string, kScoreCells + 1> score_;
   std::array<std::string, kOversInMatch + 1> extras_;

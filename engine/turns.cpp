@@ -26,9 +26,9 @@ void Match::NextTurn() {
 void Match::ComputerBowls() {
   // The last card of the hand, whatever it is.
   int chosen = 0;
-  for (int slot = 1; slot <= 7; ++slot)
-    if (state_.Hand[1][static_cast<std::size_t>(slot)] > 0) chosen = slot;
-  ResolveDelivery(1, chosen);
+  for (int slot = 1; slot <= kSlotsInHand[kBowlerPosition]; ++slot)
+    if (state_.Hand[kBowlerPosition][static_cast<std::size_t>(slot)] > 0) chosen = slot;
+  ResolveDelivery(kBowlerPosition, chosen);
 }
 
 void Match::ComputerBats(int position) {
@@ -36,7 +36,7 @@ void Match::ComputerBats(int position) {
   const auto p = static_cast<std::size_t>(position);
   int best = 0;
   int chosen = 0;
-  for (int slot = 1; slot <= 6; ++slot) {
+  for (int slot = 1; slot <= kSlotsInHand[p]; ++slot) {
     const std::int16_t card = state_.Hand[p][static_cast<std::size_t>(slot)];
     if (card <= 0) continue;
     const CardRecord& R = state_.CardDetails[p][static_cast<std::size_t>(card)];
@@ -56,10 +56,10 @@ void Match::ComputerFields() {
   const CardRecord& T = Played(2);
   int best = 0;
   int chosen = 0;
-  for (int slot = 1; slot <= 9; ++slot) {
-    const std::int16_t card = state_.Hand[3][static_cast<std::size_t>(slot)];
+  for (int slot = 1; slot <= kSlotsInHand[kFielderPosition]; ++slot) {
+    const std::int16_t card = state_.Hand[kFielderPosition][static_cast<std::size_t>(slot)];
     if (card <= 0) continue;
-    const CardRecord& R = state_.CardDetails[3][static_cast<std::size_t>(card)];
+    const CardRecord& R = state_.CardDetails[kFielderPosition][static_cast<std::size_t>(card)];
     int score = -1;
     if (T.Feature == R.Colour) score = 39;
     if (T.Number == R.Number) {
@@ -73,7 +73,7 @@ void Match::ComputerFields() {
       chosen = slot;
     }
   }
-  ResolveDelivery(3, chosen);
+  ResolveDelivery(kFielderPosition, chosen);
 }
 
 void Match::HighlightPlayer() {

@@ -4,25 +4,22 @@ namespace tanvorel {
 
 namespace {
 
-// Commentary steps and the MessageLine each shows.
-struct LineStep {
-  int tenths;
-  int line;
+using namespace message;
+
+// The commentary chains. From its first message on, each step d of a chain
+// shows MessageLine(d), the lines its caller has just written.
+constexpr ScriptMessage kCommentaryChains[] = {
+    kBowlingCard, kScoringShot, kMisfieldOtherQuadrant, kNoRuns, kRunsCutDown, kMisfieldOrStrikeChange,
+    kEndOfOver,   kAllOut,      kTenOversDone,          kResult, kExtra,
 };
-constexpr LineStep kLineSteps[] = {
-    {15, 5}, {16, 6}, {17, 7}, {18, 8}, {19, 9},  // a bowling card
-    {26, 6}, {27, 7}, {28, 8}, {29, 9},           // a scoring shot
-    {39, 9},                                      // misfield from another quadrant
-    {48, 9},                                      // bowled, LBW or caught
-    {59, 9},                                      // a defensive shot, or straight to the fielder
-    {68, 8}, {69, 9},                             // runs cut down
-    {79, 9},                                      // shocking fielding, or the change of strike
-    {87, 7}, {88, 8}, {89, 9},                    // the end of an over
-    {98, 8}, {99, 9},                             // first innings all out
-    {108, 8}, {109, 9},                           // the first innings' ten overs done
-    {116, 6}, {117, 7}, {118, 8},                 // the result
-    {128, 8}, {129, 9},                           // an extra
-};
+
+// The line a commentary step shows, or 0 when the number is not one.
+int CommentaryLine(int tenths) {
+  const ScriptMessage shown{tenths};
+  for (const ScriptMessage first : kCommentaryChains)
+    if (shown.Chain() == first.Chain() && shown.Step() >= first.Step()) return shown.Step();
+  return 0;
+}
 
 }  // namespace
 
@@ -30,28 +27,31 @@ ScriptEntry ScriptFor(int tenths, const MatchState& state) {
   const std::string& LB = state.LineBreak;
   const auto& name = state.PlayerName;
   switch (tenths) {
-    case 6:
+    case kTutorial.tenths:
       return {ScriptAction::ShowText,
               "I shall now show you how to play Tanvorel." + LB + LB + "This notepad displays instructions."};
-    case 7:
+    case kTutorial.After(1).tenths:
       return {ScriptAction::ShowText, name[1] + " won the toss, and has decided that " + name[1] + " and " + name[3] +
                                           " will bowl and field first."};
-    case 8:
+    case kTutorial.After(2).tenths:
       return {ScriptAction::ShowText, name[2] + " and Venna (sitting opposite " + name[2] + ") are batting, with " +
                                           name[2] + " facing first"};
-    case 9:
+    case kTutorial.After(3).tenths:
       return {ScriptAction::ShowText, name[1] + " will start the game by playing a bowling card"};
-    case 49:
+    case kDismissal.tenths:
+      // The only line written for a dismissal is line 9.
+      return {ScriptAction::ShowText, state.MessageLine[9]};
+    case kNewBatter.tenths:
       return {ScriptAction::ShowText, "When a batter is dismissed, all the batters cards are discarded." + LB +
                                           "A new set of six cards is dealt for the next batter"};
-    case 119:
+    case kCloseTable.tenths:
       return {ScriptAction::CloseTable, {}};
     default:
       break;
   }
-  for (const LineStep& step : kLineSteps)
-    if (step.tenths == tenths) return {ScriptAction::ShowText, state.MessageLine[static_cast<std::size_t>(step.line)]};
-  return {ScriptAction::ShowText, MessageNumberText(static_cast<float>(tenths) / 10.0f)};
+  if (const int line = CommentaryLine(tenths); line > 0)
+    return {ScriptAction::ShowText, state.MessageLine[static_cast<std::size_t>(line)]};
+  return {ScriptAction::ShowText, MessageNumberText(ScriptMessage{tenths}.Number())};
 }
 
 }  // namespace tanvorel

@@ -1,13 +1,12 @@
 #pragma once
-// The numbered script of everything the notepad says in a match.
-//
-// A message number n.d is chain n, step d. Each situation has its chain; its
-// caller starts it at the step of the first commentary line it wrote, and
-// Continue steps on by 0.1 until the whole number n + 1 ends the chain.
+// The numbered script of everything the notepad says in a match. The
+// numbers, their chains and what each chain is for are named in
+// engine/message_numbers.h; this gives every step its text.
 
 #include <string>
 
 #include "engine/match_state.h"
+#include "engine/message_numbers.h"
 
 namespace tanvorel {
 

@@ -9,14 +9,17 @@ std::int16_t Match::DealCard(int count) { return CardNumberFromDraw(random_.Next
 
 void Match::cmd_Deal_Click() {
   if (closed_) return;
-  auto& hand = state_.Hand;
-  for (std::size_t slot = 1; slot <= 7; ++slot) hand[1][slot] = DealCard(state_.CardTypes[1].Count);
+  auto deal = [this](int position, int slot) {
+    const auto p = static_cast<std::size_t>(position);
+    state_.Hand[p][static_cast<std::size_t>(slot)] = DealCard(state_.CardTypes[p].Count);
+  };
+  for (int slot = 1; slot <= kSlotsInHand[kBowlerPosition]; ++slot) deal(kBowlerPosition, slot);
   // The two batters' draws alternate, slot by slot.
-  for (std::size_t slot = 1; slot <= 6; ++slot) {
-    hand[2][slot] = DealCard(state_.CardTypes[2].Count);
-    hand[4][slot] = DealCard(state_.CardTypes[4].Count);
+  for (int slot = 1; slot <= kSlotsInHand[2]; ++slot) {
+    deal(2, slot);
+    deal(4, slot);
   }
-  for (std::size_t slot = 1; slot <= 9; ++slot) hand[3][slot] = DealCard(state_.CardTypes[3].Count);
+  for (int slot = 1; slot <= kSlotsInHand[kFielderPosition]; ++slot) deal(kFielderPosition, slot);
   ShowCards();
 }
 

@@ -7,13 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/match_state.h"
 #include "engine/table_ops.h"
 
 namespace tanvorel {
 
 class HeadlessTable : public TableOps {
  public:
-  explicit HeadlessTable(std::string name = "The New Guy") : name_(std::move(name)) {}
+  explicit HeadlessTable(std::string name = kDefaultPlayerName) : name_(std::move(name)) {}
 
   void ShowPlayedCard(int position, int card) override { playedShown[static_cast<std::size_t>(position)] = card; }
   void ShowCards(int viewingPosition) override {

@@ -7,21 +7,6 @@
 
 namespace tanvorel {
 
-namespace {
-
-TwipRect LabelRect(SheetLabel label, int index) {
-  switch (label) {
-    case SheetLabel::Score: return ScoreCellRect(index);
-    case SheetLabel::Extras: return ExtrasCellRect(index);
-    case SheetLabel::OverTotal: return OverTotalCellRect(index);
-    case SheetLabel::ScoreTotal: return ScoreTotalCellRect(index);
-    case SheetLabel::Wickets: return WicketsCellRect(index);
-  }
-  return {};
-}
-
-}  // namespace
-
 void Match::SetCaption(SheetLabel label, int index, const std::string& text) {
   if (index < 1 || index > ScoreSheet::Count(label)) return;
   sheet_.SetCaption(label, index, text);
@@ -35,7 +20,7 @@ void Match::AddToCaption(SheetLabel label, int index, int amount) {
 
 void Match::RecordScore(SheetLabel label, int index, const std::string& text) {
   if (closed_ || index < 1 || index > ScoreSheet::Count(label)) return;
-  const TwipRect r = LabelRect(label, index);
+  const TwipRect r = SheetLabelRect(label, index);
   const int x = static_cast<int>(RoundHalfEven(r.left + r.width / 2.0));
   const int y = static_cast<int>(RoundHalfEven(r.top + r.height / 2.0));
 

@@ -77,7 +77,7 @@ std::optional<CatalogueError> Match::SetUp(const SetUpOptions& options) {
   for (int person = 1; person <= 4; ++person)
     table_->SetPlayerNameLabel(person, state_.PlayerName[static_cast<std::size_t>(person)]);
   table_->SetHomeTeamName(state_.PlayerName[2]);
-  MessageFromDatabase(0.6f);
+  MessageFromDatabase(message::kTutorial);
   state_.PlayStage = 1;
   HighlightPlayer();
   ShowCards();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/match_state.h"
 #include "table/headless_match.h"
 
 int main(int argc, char** argv) {
@@ -17,12 +18,12 @@ int main(int argc, char** argv) {
   const std::string catalogue = std::string(TANVOREL_SOURCE_DIR) + "/Details/CardDetails.ini";
 
   // Warm the file cache and the allocator.
-  for (int i = 0; i < 20; ++i) tanvorel::PlayHeadlessMatch(catalogue, 1000000 + i, "The New Guy");
+  for (int i = 0; i < 20; ++i) tanvorel::PlayHeadlessMatch(catalogue, 1000000 + i, tanvorel::kDefaultPlayerName);
 
   long long presses = 0, deliveries = 0;
   const auto start = Clock::now();
   for (int k = 1; k <= matches; ++k) {
-    const auto result = tanvorel::PlayHeadlessMatch(catalogue, k, "The New Guy");
+    const auto result = tanvorel::PlayHeadlessMatch(catalogue, k, tanvorel::kDefaultPlayerName);
     if (!result.summary || result.summary->hung) {
       std::fprintf(stderr, "match %d did not finish\n", k);
       return 1;

@@ -3,25 +3,15 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-#include "engine/score_sheet.h"
 #include "art/score_sheet_layout.h"
 #include "art/table_layout.h"
 #include "art/view/twips_qt.h"
+#include "engine/match_state.h"
+#include "table/view/qt_text.h"
 
 namespace tanvorel {
 
 namespace {
-
-TwipRect WindowRect(SheetLabel label, int index) {
-  switch (label) {
-    case SheetLabel::Score: return ScoreCellRect(index);
-    case SheetLabel::Extras: return ExtrasCellRect(index);
-    case SheetLabel::OverTotal: return OverTotalCellRect(index);
-    case SheetLabel::ScoreTotal: return ScoreTotalCellRect(index);
-    case SheetLabel::Wickets: return WicketsCellRect(index);
-  }
-  return {};
-}
 
 QRectF LocalRect(const TwipRect& r) {
   return QRectF(TwipsToPixels(r.left - kScoreBookRect.left), TwipsToPixels(r.top - kScoreBookRect.top),
@@ -47,43 +37,21 @@ QFont TeamFont() {
 
 }  // namespace
 
-ScoreBookView::ScoreBookView(QWidget* parent) : QWidget(parent), picture_(ScoreBookPicture()) {
+ScoreBookView::ScoreBookView(const ScoreSheet& sheet, QWidget* parent)
+    : QWidget(parent), sheet_(sheet), picture_(ScoreBookPicture()) {
   setAccessibleName("Score book");
-  score_.fill("X");
-  extras_.fill("X");
-  overTotal_.fill("X");
-  scoreTotal_.fill("0");
-  wickets_.fill("0");
-  setHomeTeamName("The New Guy");
+  setHomeTeamName(kDefaultPlayerName);
 }
 
-QString* ScoreBookView::find(SheetLabel label, int index) {
-  if (index < 1 || index > ScoreSheet::Count(label)) return nullptr;
-  const auto i = static_cast<std::size_t>(index);
-  switch (label) {
-    case SheetLabel::Score: return &score_[i];
-    case SheetLabel::Extras: return &extras_[i];
-    case SheetLabel::OverTotal: return &overTotal_[i];
-    case SheetLabel::ScoreTotal: return &scoreTotal_[i];
-    case SheetLabel::Wickets: return &wickets_[i];
-  }
-  return nullptr;
-}
+QRectF ScoreBookView::labelRect(SheetLabel label, int index) const { return LocalRect(SheetLabelRect(label, index)); }
 
-QRectF ScoreBookView::labelRect(SheetLabel label, int index) const { return LocalRect(WindowRect(label, index)); }
-
-void ScoreBookView::setCaption(SheetLabel label, int index, const QString& text) {
-  QString* caption = find(label, index);
-  if (caption == nullptr || *caption == text) return;
-  *caption = text;
+void ScoreBookView::CaptionChanged(SheetLabel label, int index) {
+  if (index < 1 || index > ScoreSheet::Count(label)) return;
   update(labelRect(label, index).toAlignedRect().adjusted(-2, -2, 2, 2));
   if (label == SheetLabel::ScoreTotal || label == SheetLabel::Wickets) UpdateAccessibleText();
 }
 
-QString ScoreBookView::caption(SheetLabel label, int index) const {
-  QString* caption = const_cast<ScoreBookView*>(this)->find(label, index);
-  return caption ? *caption : QString();
-}
+QString ScoreBookView::caption(SheetLabel label, int index) const { return ToQt(sheet_.Caption(label, index)); }
 
 void ScoreBookView::setHomeTeamName(const QString& name) {
   homeTeam_ = name;
@@ -104,7 +72,8 @@ QString ScoreBookView::teamName(int index) const {
 
 void ScoreBookView::UpdateAccessibleText() {
   setAccessibleDescription(QString("Home team %1: %2 runs for %3 wickets. Away team Dad and Uncle Marlo: %4 runs for %5 wickets.")
-                               .arg(homeTeam_, scoreTotal_[1], wickets_[1], scoreTotal_[2], wickets_[2]));
+                               .arg(homeTeam_, caption(SheetLabel::ScoreTotal, 1), caption(SheetLabel::Wickets, 1),
+                                    caption(SheetLabel::ScoreTotal, 2), caption(SheetLabel::Wickets, 2)));
 }
 
 void ScoreBookView::paintEvent(QPaintEvent* event) {
@@ -118,11 +87,11 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
   p.setFont(CaptionFont());
   auto drawCaptions = [&](SheetLabel label) {
     for (int i = 1; i <= ScoreSheet::Count(label); ++i) {
-      const QString& text = *find(label, i);
-      if (text.isEmpty()) continue;
+      const std::string& text = sheet_.Caption(label, i);
+      if (text.empty()) continue;
       const QRectF r = labelRect(label, i);
       if (!r.toAlignedRect().intersects(dirty)) continue;
-      p.drawText(r.adjusted(-3, -2, 3, 2), Qt::AlignCenter, text);
+      p.drawText(r.adjusted(-3, -2, 3, 2), Qt::AlignCenter, ToQt(text));
     }
   };
   for (SheetLabel label : {SheetLabel::Score, SheetLabel::Extras, SheetLabel::OverTotal, SheetLabel::ScoreTotal,

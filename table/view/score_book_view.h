@@ -1,14 +1,14 @@
 #pragma once
 // The open score book at the top right of the table: its picture, the
 // captions of every score-sheet label in its box, and the team names over
-// the two page headings.
+// the two page headings. The captions are the match's own score sheet, read
+// when they are drawn; the view keeps no copy of them.
 
 #include <QString>
 #include <QWidget>
-#include <array>
 
 #include "cards/view/art_library.h"
-#include "engine/table_ops.h"
+#include "engine/score_sheet.h"
 
 namespace tanvorel {
 
@@ -16,9 +16,11 @@ class ScoreBookView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ScoreBookView(QWidget* parent = nullptr);
+  // Shows `sheet`, which must outlive the view (the table window owns both).
+  explicit ScoreBookView(const ScoreSheet& sheet, QWidget* parent = nullptr);
 
-  void setCaption(SheetLabel label, int index, const QString& text);
+  // A caption of the sheet has been written: its box is drawn again.
+  void CaptionChanged(SheetLabel label, int index);
   QString caption(SheetLabel label, int index) const;
   void setHomeTeamName(const QString& name);
   QString teamName(int index) const;  // TeamName(0..11)
@@ -31,15 +33,10 @@ class ScoreBookView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QString* find(SheetLabel label, int index);
   void UpdateAccessibleText();
 
+  const ScoreSheet& sheet_;
   PicturePtr picture_;
-  std::array<QString, 121> score_;
-  std::array<QString, 21> extras_;
-  std::array<QString, 21> overTotal_;
-  std::array<QString, 3> scoreTotal_;
-  std::array<QString, 3> wickets_;
   QString homeTeam_;
   QString homeTeamShown_;  // shortened to its box
 };

@@ -107,7 +107,7 @@ void TableWindow::BuildControls() {
   title_ = Place(new PictureView(TitlePicture(), this), kTitleRect);
   title_->setAccessibleName("Tanvorel Card Cricket");
 
-  scoreBook_ = Place(new ScoreBookView(this), kScoreBookRect);
+  scoreBook_ = Place(new ScoreBookView(match_.Sheet(), this), kScoreBookRect);
 
   for (int i = 0; i < 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -329,8 +329,8 @@ void TableWindow::ShowCards(int viewingPosition) {
   RefreshPlayable();
 }
 
-void TableWindow::SetCaption(SheetLabel label, int index, const std::string& text) {
-  scoreBook_->setCaption(label, index, ToQt(text));
+void TableWindow::SetCaption(SheetLabel label, int index, const std::string&) {
+  scoreBook_->CaptionChanged(label, index);
 }
 
 void TableWindow::SetPenVisible(bool visible) {

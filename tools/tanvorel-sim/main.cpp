@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/match_state.h"
 #include "engine/transcript.h"
 #include "table/catalogue.h"
 #include "table/headless_match.h"
@@ -59,7 +60,7 @@ const char* WinnerText(Winner w) {
 int main(int argc, char** argv) {
   long long seed = 1;
   long long matches = 1;
-  std::string name = "The New Guy";
+  std::string name = kDefaultPlayerName;
   std::string catalogue = SideFile(ProgramFolder(), "CardDetails.ini").string();
   std::string transcriptPath;
   bool printCatalogue = false;
