@@ -102,6 +102,8 @@ Goodbye::Goodbye(std::filesystem::path programFolder, QWidget* parent)
   end_->setFocus();
 }
 
+// This window owns the table it opened: it deletes it once the table has
+// finished (OnTableFinished), or else with itself.
 Goodbye::~Goodbye() { delete table_.data(); }
 
 bool Goodbye::TableOpen() const { return table_ && !table_->isClosed(); }
@@ -115,9 +117,9 @@ void Goodbye::LoadHidden() {
   hide();
 
   auto* table = new TableWindow;
-  table->setDeleteWhenClosed(true);
   table_ = table;
   connect(table, &TableWindow::tableClosed, this, &Goodbye::OnTableClosed);
+  connect(table, &TableWindow::finished, this, &Goodbye::OnTableFinished);
   SetUpOptions options;
   options.cataloguePath = SideFile(programFolder_, "CardDetails.ini").string();
   const auto error = table->OpenAndSetUp(options);
@@ -146,6 +148,11 @@ void Goodbye::OnTableClosed() {
   // The table has gone, by message 11.9 or by its window being closed: the
   // farewell is what remains.
   ShowFarewell();
+}
+
+void Goodbye::OnTableFinished() {
+  // The table may still be on its way out of the call that finished it.
+  if (table_) table_->deleteLater();
 }
 
 void Goodbye::closeEvent(QCloseEvent* event) {

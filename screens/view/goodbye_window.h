@@ -1,7 +1,7 @@
 #pragma once
 // The farewell window "Goodbye". Loading it reads the farewell text and opens
-// the table; it is shown when the table closes, and its "End" button ends the
-// program.
+// the table, which it owns; it is shown when the table closes, and its "End"
+// button ends the program.
 
 #include <QLabel>
 #include <QPointer>
@@ -13,7 +13,6 @@
 #include "table/view/table_window.h"
 
 namespace tanvorel {
-
 
 class Goodbye : public QWidget {
   Q_OBJECT
@@ -52,6 +51,7 @@ class Goodbye : public QWidget {
 
  private:
   void OnTableClosed();
+  void OnTableFinished();
   bool TableOpen() const;
 
   std::filesystem::path programFolder_;
@@ -59,7 +59,7 @@ class Goodbye : public QWidget {
   QPushButton* end_ = nullptr;
   QWidget* batter_ = nullptr;
   QWidget* box_ = nullptr;
-  QPointer<TableWindow> table_;
+  QPointer<TableWindow> table_;  // owned by this window; null once deleted
   Load load_ = Load::NotLoaded;
   bool showWhenLoaded_ = false;
   bool centred_ = false;

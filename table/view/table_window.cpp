@@ -59,6 +59,23 @@ class PenOverlay : public QWidget {
 
 namespace {
 
+// Lists a pause of the pen among those under way for as long as the pause
+// exists, so that closing the window can end it and nothing is left
+// pointing at it once it is gone.
+class PauseRegistration {
+ public:
+  PauseRegistration(std::vector<QEventLoop*>& pauses, QEventLoop& pause) : pauses_(pauses), pause_(&pause) {
+    pauses_.push_back(pause_);
+  }
+  ~PauseRegistration() { std::erase(pauses_, pause_); }
+  PauseRegistration(const PauseRegistration&) = delete;
+  PauseRegistration& operator=(const PauseRegistration&) = delete;
+
+ private:
+  std::vector<QEventLoop*>& pauses_;
+  QEventLoop* pause_;
+};
+
 template <typename W>
 W* Place(W* widget, const TwipRect& r) {
   widget->setGeometry(ToPixels(r));
@@ -248,7 +265,7 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
   inSetUp_ = false;
   RefreshPlayable();
   if (!error && !closed_) StartWarmingArt();
-  DeleteIfDone();
+  FinishIfDone();
   return error;
 }
 
@@ -345,11 +362,12 @@ void TableWindow::PlacePen(int x, int y) {
   if (closed_) return;
   // Wait 100 ms while the window goes on serving events; a close ends the wait.
   QEventLoop pause;
-  pauses_.push_back(&pause);
-  QTimer::singleShot(penPauseMs_, &pause, &QEventLoop::quit);
-  pause.exec();
-  pauses_.pop_back();
-  DeleteIfDone();
+  {
+    PauseRegistration registered(pauses_, pause);
+    QTimer::singleShot(penPauseMs_, &pause, &QEventLoop::quit);
+    pause.exec();
+  }
+  FinishIfDone();
 }
 
 void TableWindow::SetNotepadText(const std::string& text) {
@@ -435,11 +453,13 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   // The farewell shows first, then the card art is let go.
   emit tableClosed();
   ArtLibrary::instance().ReleaseForClosing();
-  DeleteIfDone();
+  FinishIfDone();
 }
 
-void TableWindow::DeleteIfDone() {
-  if (closed_ && deleteWhenClosed_ && pauses_.empty() && !inSetUp_ && !nameDialog_) deleteLater();
+void TableWindow::FinishIfDone() {
+  if (!closed_ || finished_ || !pauses_.empty() || inSetUp_ || nameDialog_) return;
+  finished_ = true;
+  emit finished();
 }
 
 }  // namespace tanvorel

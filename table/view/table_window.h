@@ -43,8 +43,6 @@ class TableWindow : public QWidget, public TableOps {
   const Match& match() const { return match_; }
   // True once the window has closed (the match is over for good).
   bool isClosed() const { return closed_; }
-  // Delete the window by itself once it has closed and nothing runs inside it.
-  void setDeleteWhenClosed(bool yes) { deleteWhenClosed_ = yes; }
   // How long each stop of the pen lasts (100 ms); tests that drive many
   // matches shorten it. The pause always lets events run.
   void setPenPause(int milliseconds) { penPauseMs_ = milliseconds; }
@@ -93,6 +91,10 @@ class TableWindow : public QWidget, public TableOps {
  signals:
   // The window has closed, by any means; emitted once.
   void tableClosed();
+  // The window has closed and nothing runs inside it any more (no pen pause,
+  // no name prompt, no set-up): whoever owns it may delete it now, with
+  // deleteLater. Emitted once, at or after tableClosed.
+  void finished();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -107,7 +109,7 @@ class TableWindow : public QWidget, public TableOps {
   void PlayFaceAt(int n);
   void OnFaceClicked(CardFace* face);
   void RefreshPlayable();
-  void DeleteIfDone();
+  void FinishIfDone();
   void StartWarmingArt();
   void WarmSomeArt();
 
@@ -135,10 +137,12 @@ class TableWindow : public QWidget, public TableOps {
   QTimer warmTimer_;
 
   QPointer<QInputDialog> nameDialog_;
-  std::vector<QEventLoop*> pauses_;  // the pen's pauses under way, innermost last
+  // The pen's pauses under way, innermost last. Each is on the stack of
+  // PlacePen, which registers it for exactly as long as it exists.
+  std::vector<QEventLoop*> pauses_;
   bool inSetUp_ = false;
   bool closed_ = false;
-  bool deleteWhenClosed_ = false;
+  bool finished_ = false;
   bool centred_ = false;
   int penPauseMs_ = 100;
 };

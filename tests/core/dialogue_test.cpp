@@ -175,6 +175,25 @@ TEST_F(MatchTest, MessageNumbersStepExactly) {
   EXPECT_EQ(MessageTenths(12.9f), 129);
 }
 
+TEST_F(MatchTest, NamedMessagesAreInTheScript) {
+  // Every message the match asks for by name is a key the notepad finds
+  // again exactly, and has its own text in the script, not its digits.
+  S().MessageLine = {"", "", "", "", "", "L5", "L6", "L7", "L8", "L9"};
+  using namespace message;
+  for (ScriptMessage m : {kTutorial, kBowlingCard, kScoringShot, kMisfieldOtherQuadrant, kDismissal, kNewBatter,
+                          kNoRuns, kRunsCutDown, kMisfieldOrStrikeChange, kEndOfOver, kAllOut, kTenOversDone,
+                          kResult, kExtra}) {
+    EXPECT_EQ(MessageTenths(m.Number()), m.tenths);
+    match->MessageFromDatabase(m);
+    EXPECT_EQ(MessageTenths(S().MessageNumber), m.tenths);
+    EXPECT_NE(table->notepadText, MessageNumberText(m.Number())) << m.tenths;
+    EXPECT_FALSE(table->notepadText.empty()) << m.tenths;
+  }
+  EXPECT_FALSE(table->closed);
+  match->MessageFromDatabase(kCloseTable);
+  EXPECT_TRUE(table->closed);
+}
+
 TEST_F(MatchTest, CardClicks) {
   // A message is pending: the reminder, nothing played.
   EXPECT_EQ(match->CardFaceClicked(2, 1), CardClick::ShowedReminder);

@@ -116,6 +116,7 @@ TEST_F(Screens, FarewellShowsTheFileAsWrittenOpensTheTableAndEndEndsTheProgram) 
 
   farewell_->table()->close();
   EXPECT_TRUE(farewell_->isVisible());
+  QTRY_VERIFY(farewell_->table() == nullptr);  // the farewell, its owner, has let it go
   Shot(farewell_, "farewell");
   ClickEnd();
   EXPECT_FALSE(farewell_->isVisible());

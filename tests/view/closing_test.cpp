@@ -56,23 +56,44 @@ class Closing : public TableTest {
 TEST_F(Closing, DuringThePensPause) {
   Open();
   PlayUntilThePenIsNext();
+  int finishedAtClose = -1, finished = 0;
+  QObject::connect(table, &TableWindow::finished, [&] { ++finished; });
+  QObject::connect(table, &TableWindow::tableClosed, [&] { finishedAtClose = finished; });
   QTimer::singleShot(150, table, [this] { table->close(); });
   ClickContinue();  // writes the ball; the window closes between two pen stops
   ExpectNothingRuns();
   EXPECT_FALSE(table->PenShown());
+  // Not finished while the pause ran inside it, finished once it had ended.
+  EXPECT_EQ(finishedAtClose, 0);
+  EXPECT_EQ(finished, 1);
   ClickContinue();
   QTest::keyClick(table, Qt::Key_Space);
   Pump(50);
+  EXPECT_EQ(finished, 1);
 }
 
-TEST_F(Closing, WithAChainPendingAndThenDeletingItself) {
+TEST_F(Closing, WithAChainPendingFinishesAndCanBeDeleted) {
   Open();
   ClickContinue();
   ASSERT_FALSE(IsWhole(S().MessageNumber));  // the tutorial is showing
-  table->setDeleteWhenClosed(true);
+  int finished = 0;
+  QObject::connect(table, &TableWindow::finished, table, [&] {
+    ++finished;
+    table->deleteLater();  // as its owner does
+  });
   table->close();
+  table->close();
+  EXPECT_EQ(finished, 1);
   Pump(20);
   EXPECT_TRUE(table.isNull());  // gone, and nothing left to call it
+}
+
+TEST_F(Closing, LeavesTheDeletionToItsOwner) {
+  Open();
+  table->close();
+  Pump(20);
+  ASSERT_FALSE(table.isNull());  // the fixture, its owner, deletes it
+  EXPECT_TRUE(table->isClosed());
 }
 
 TEST_F(Closing, DuringTheNamePrompt) {
