@@ -97,70 +97,80 @@ void Bat(Sketch& sk, QPointF hands, double degrees) {
   sk.stroke(t.map(Polyline({QPointF(14, 0), QPointF(58, 0)})), InkPen(0.9, kWillowInk.lighter(130)));
 }
 
-}  // namespace
+// What every part of a figure is drawn from: its pose, the joints solved
+// from it, its kit and the torso's directions.
+struct Body {
+  const Pose& pose;
+  Skeleton s;
+  Kit kit;
+  QPointF side;  // across the torso, to the picture's right
+  QPointF up;    // along the torso, towards the head
 
-void DrawFigure(Sketch& sk, const Pose& pose, Kit kit, QPointF feet, double scale, const QColor& capColour) {
-  const Skeleton s = Solve(pose);
-  sk.save();
-  sk.transform() = QTransform::fromTranslate(feet.x(), feet.y()) * sk.transform();
-  sk.transform() = QTransform::fromScale(scale, scale) * sk.transform();
+  Body(const Pose& p, Kit k)
+      : pose(p), s(Solve(p)), kit(k), side(Rotate(QPointF(1, 0), p.lean)), up(Rotate(QPointF(0, -1), p.lean)) {}
+  bool Batter() const { return kit == Kit::Batter; }
+  bool Umpire() const { return kit == Kit::Umpire; }
+};
 
-  const bool batter = kit == Kit::Batter, umpire = kit == Kit::Umpire;
-  const QColor trousers = umpire ? QColor(0x2e, 0x30, 0x3c) : kKit;
-  const QColor legColour = batter ? kKit : trousers;
-  const double legWidth = batter ? 17 : 14;
-  const QPointF side = Rotate(QPointF(1, 0), pose.lean);
-  const QPointF up = Rotate(QPointF(0, -1), pose.lean);
-  const QPointF hipL = s.hip - side * 7, hipR = s.hip + side * 7;
-  const bool hasBat = !std::isnan(pose.bat);
-  const QPointF grip = (s.handL + s.handR) / 2;
-
-  // Shadow on the grass.
+// The shadow on the grass under the feet.
+void DrawShadow(Sketch& sk, const Skeleton& s) {
   QPainterPath shadow;
   shadow.addEllipse(QPointF((s.footL.x() + s.footR.x()) / 2, 1), std::abs(s.footR.x() - s.footL.x()) / 2 + 16, 5);
   sk.fill(shadow, QColor(0, 0, 0, 40));
+}
 
-  if (hasBat && pose.batBehind) Bat(sk, grip, pose.bat);
-
-  // Legs, shoes, pads.
+// Legs, shoes and the batter's pads; a kneeling leg ends at its knee.
+void DrawLegs(Sketch& sk, const Body& b) {
+  const Skeleton& s = b.s;
+  const QColor trousers = b.Umpire() ? QColor(0x2e, 0x30, 0x3c) : kKit;
+  const QColor legColour = b.Batter() ? kKit : trousers;
+  const double legWidth = b.Batter() ? 17 : 14;
+  const QPointF hipL = s.hip - b.side * 7, hipR = s.hip + b.side * 7;
   for (int i = 0; i < 2; ++i) {
     const QPointF hip = i == 0 ? hipL : hipR, knee = i == 0 ? s.kneeL : s.kneeR, foot = i == 0 ? s.footL : s.footR;
-    const bool kneel = i == 0 ? pose.kneelL : pose.kneelR;
+    const bool kneel = i == 0 ? b.pose.kneelL : b.pose.kneelR;
     if (kneel) {
       Limb(sk, hip, (hip + knee) / 2, knee, legWidth, legColour);
       sk.draw(Circle(knee, legWidth * 0.55), legColour, InkPen(kOutline * 0.8));
-    } else {
-      Limb(sk, hip, knee, foot - QPointF(0, 4), legWidth, legColour);
-      QPainterPath shoe;
-      shoe.addRoundedRect(QRectF(foot.x() - 9, foot.y() - 6, 18, 7), 3.5, 3.5);
-      sk.draw(shoe, umpire ? QColor(0x1a, 0x1a, 0x1a) : QColor(0xf4, 0xf4, 0xf0), InkPen(kOutline * 0.8));
-      if (batter) {
-        // Pad ridges down the shin.
-        const QPointF d = foot - knee;
-        const QPointF n = QPointF(-d.y(), d.x()) / std::max(1.0, Length(d));
-        for (double k : {-4.5, 0.0, 4.5})
-          sk.stroke(Polyline({knee + n * k + d * 0.1, knee + n * k + d * 0.8}), InkPen(0.9, kKitShade.darker(115)));
-      }
+      continue;
+    }
+    Limb(sk, hip, knee, foot - QPointF(0, 4), legWidth, legColour);
+    QPainterPath shoe;
+    shoe.addRoundedRect(QRectF(foot.x() - 9, foot.y() - 6, 18, 7), 3.5, 3.5);
+    sk.draw(shoe, b.Umpire() ? QColor(0x1a, 0x1a, 0x1a) : QColor(0xf4, 0xf4, 0xf0), InkPen(kOutline * 0.8));
+    if (b.Batter()) {
+      // Pad ridges down the shin.
+      const QPointF d = foot - knee;
+      const QPointF n = QPointF(-d.y(), d.x()) / std::max(1.0, Length(d));
+      for (double k : {-4.5, 0.0, 4.5})
+        sk.stroke(Polyline({knee + n * k + d * 0.1, knee + n * k + d * 0.8}), InkPen(0.9, kKitShade.darker(115)));
     }
   }
+}
 
-  // Torso: shirt, or the umpire's long coat.
-  {
-    const double waist = umpire ? 15 : 12, hem = umpire ? 18 : 4;  // how far the hem falls below the hip
-    QPainterPath torso = Polygon({s.hip - side * waist - up * hem,
-                                  s.shoulderL - side * 2, s.neck + up * 2, s.shoulderR + side * 2,
-                                  s.hip + side * waist - up * hem});
-    torso = torso.simplified();
-    sk.draw(torso, umpire ? QColor(0xfd, 0xfd, 0xf8) : kKit, InkPen(kOutline));
-    // Collar and a sweater line.
-    sk.stroke(Polyline({s.neck - side * 5 + up * 1, s.neck - up * 4, s.neck + side * 5 + up * 1}), InkPen(1.2));
-    if (umpire) sk.stroke(Polyline({s.neck - up * 4, s.hip - up * hem}), InkPen(0.9, kKitShade.darker(120)));
-  }
+// The torso: a shirt, or the umpire's long coat.
+void DrawTorso(Sketch& sk, const Body& b) {
+  const Skeleton& s = b.s;
+  const QPointF side = b.side, up = b.up;
+  const bool umpire = b.Umpire();
+  const double waist = umpire ? 15 : 12, hem = umpire ? 18 : 4;  // how far the hem falls below the hip
+  QPainterPath torso = Polygon({s.hip - side * waist - up * hem,
+                                s.shoulderL - side * 2, s.neck + up * 2, s.shoulderR + side * 2,
+                                s.hip + side * waist - up * hem});
+  torso = torso.simplified();
+  sk.draw(torso, umpire ? QColor(0xfd, 0xfd, 0xf8) : kKit, InkPen(kOutline));
+  // Collar and a sweater line.
+  sk.stroke(Polyline({s.neck - side * 5 + up * 1, s.neck - up * 4, s.neck + side * 5 + up * 1}), InkPen(1.2));
+  if (umpire) sk.stroke(Polyline({s.neck - up * 4, s.hip - up * hem}), InkPen(0.9, kKitShade.darker(120)));
+}
 
-  // Head: face, then helmet, cap or hat.
+// The head: the face, then the batter's helmet, or a cap or hat with eyes
+// under it.
+void DrawHead(Sketch& sk, const Body& b, const QColor& capColour) {
+  const Skeleton& s = b.s;
   sk.draw(Circle(s.head, kHeadRadius), kSkin, InkPen(kOutline));
-  const QPointF hup = Rotate(up, pose.headTilt), hside = Rotate(side, pose.headTilt);
-  if (batter) {
+  const QPointF hup = Rotate(b.up, b.pose.headTilt), hside = Rotate(b.side, b.pose.headTilt);
+  if (b.Batter()) {
     QPainterPath dome;
     dome.moveTo(s.head - hside * 13 + hup * 1);
     dome.cubicTo(s.head - hside * 13 + hup * 17, s.head + hside * 13 + hup * 17, s.head + hside * 13 + hup * 1);
@@ -171,40 +181,68 @@ void DrawFigure(Sketch& sk, const Pose& pose, Kit kit, QPointF feet, double scal
     for (double k : {-4.0, 1.0, 6.0})
       sk.stroke(Polyline({s.head - hside * 8 - hup * k, s.head + hside * 8 - hup * k}), InkPen(1.3, QColor(0x9a, 0xa0, 0xaa)));
     sk.stroke(Polyline({s.head - hup * -1, s.head - hup * 8}), InkPen(1.1, QColor(0x9a, 0xa0, 0xaa)));
-  } else {
-    const double brim = umpire ? 15 : 10;
-    QPainterPath cap;
-    cap.moveTo(s.head - hside * 10.5 + hup * 2);
-    cap.cubicTo(s.head - hside * 10 + hup * 15, s.head + hside * 10 + hup * 15, s.head + hside * 10.5 + hup * 2);
-    cap.closeSubpath();
-    QPainterPath peak;
-    peak.addEllipse(s.head + hup * 2.5, brim, 3);
-    const QColor hat = umpire ? QColor(0xf2, 0xe8, 0xcf) : capColour;
-    sk.draw(cap.united(peak), hat, InkPen(kOutline * 0.8));
-    // Eyes, so the face reads as a face.
-    sk.fill(Circle(s.head - hside * 3.8 - hup * 1.5, 1.2), kInk);
-    sk.fill(Circle(s.head + hside * 3.8 - hup * 1.5, 1.2), kInk);
+    return;
   }
+  const double brim = b.Umpire() ? 15 : 10;
+  QPainterPath cap;
+  cap.moveTo(s.head - hside * 10.5 + hup * 2);
+  cap.cubicTo(s.head - hside * 10 + hup * 15, s.head + hside * 10 + hup * 15, s.head + hside * 10.5 + hup * 2);
+  cap.closeSubpath();
+  QPainterPath peak;
+  peak.addEllipse(s.head + hup * 2.5, brim, 3);
+  const QColor hat = b.Umpire() ? QColor(0xf2, 0xe8, 0xcf) : capColour;
+  sk.draw(cap.united(peak), hat, InkPen(kOutline * 0.8));
+  // Eyes, so the face reads as a face.
+  sk.fill(Circle(s.head - hside * 3.8 - hup * 1.5, 1.2), kInk);
+  sk.fill(Circle(s.head + hside * 3.8 - hup * 1.5, 1.2), kInk);
+}
 
-  // Arms: sleeve to the elbow, then forearm, then hand or glove.
-  const QColor forearm = batter ? kKit : kSkin;
+// The arms: sleeve to the elbow, then the forearm (gloved for a batter).
+void DrawArms(Sketch& sk, const Body& b) {
+  const Skeleton& s = b.s;
+  const QColor forearm = b.Batter() ? kKit : kSkin;
   for (int i = 0; i < 2; ++i) {
     const QPointF sh = i == 0 ? s.shoulderL : s.shoulderR, el = i == 0 ? s.elbowL : s.elbowR,
                   ha = i == 0 ? s.handL : s.handR;
     const QPainterPath arm = Polyline({sh, el, ha});
     sk.stroke(arm, RoundPen(9 + 2 * kOutline, kInk));
     sk.stroke(Polyline({el, ha}), RoundPen(8, forearm));
-    sk.stroke(Polyline({sh, el}), RoundPen(9.5, umpire ? QColor(0xfd, 0xfd, 0xf8) : kKit));
+    sk.stroke(Polyline({sh, el}), RoundPen(9.5, b.Umpire() ? QColor(0xfd, 0xfd, 0xf8) : kKit));
   }
-  if (hasBat && !pose.batBehind) Bat(sk, grip, pose.bat);
-  for (QPointF hand : {s.handL, s.handR}) {
-    if (batter) {
+}
+
+// The hands: the batter's gloves, or bare hands.
+void DrawHands(Sketch& sk, const Body& b) {
+  for (QPointF hand : {b.s.handL, b.s.handR}) {
+    if (b.Batter()) {
       sk.draw(Circle(hand, 6.2), kKit, InkPen(kOutline * 0.8));
       sk.stroke(Polyline({hand + QPointF(-3, -1), hand + QPointF(3, -1)}), InkPen(0.9, kHelmet));
     } else {
       sk.draw(Circle(hand, 4.8), kSkin, InkPen(kOutline * 0.8));
     }
   }
+}
+
+}  // namespace
+
+void DrawFigure(Sketch& sk, const Pose& pose, Kit kit, QPointF feet, double scale, const QColor& capColour) {
+  const Body body(pose, kit);
+  sk.save();
+  sk.transform() = QTransform::fromTranslate(feet.x(), feet.y()) * sk.transform();
+  sk.transform() = QTransform::fromScale(scale, scale) * sk.transform();
+
+  // Back to front. The bat passes behind the body in a follow-through, else
+  // it is held in front of the arms, under the hands.
+  const bool hasBat = !std::isnan(pose.bat);
+  const QPointF grip = (body.s.handL + body.s.handR) / 2;
+  DrawShadow(sk, body.s);
+  if (hasBat && pose.batBehind) Bat(sk, grip, pose.bat);
+  DrawLegs(sk, body);
+  DrawTorso(sk, body);
+  DrawHead(sk, body, capColour);
+  DrawArms(sk, body);
+  if (hasBat && !pose.batBehind) Bat(sk, grip, pose.bat);
+  DrawHands(sk, body);
   sk.restore();
 }
 

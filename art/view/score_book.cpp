@@ -1,5 +1,5 @@
 // The open score book. Every box is built from the label positions of
-// table/score_sheet_layout.h, mapped into the picture's pixels, so the
+// art/score_sheet_layout.h, mapped into the picture's pixels, so the
 // labels the table window lays over the picture always sit in their boxes.
 
 #include <QLinearGradient>
@@ -66,99 +66,117 @@ QPainterPath Smooth(const std::vector<QPointF>& pts, QPainterPath path = {}, boo
 
 QPainterPath Quad(QPointF a, QPointF b, QPointF c, QPointF d) { return Polygon({a, b, c, d}); }
 
-// One page: the over grid, the extras and subtotal rows, the wickets and
-// total rows, and the score box, for overs first..first+9 and innings `innings`.
-void Page(Sketch& sk, int firstOver, int innings, const QString& heading) {
-  // Centres of the ball cells, extended by one on every side so that each
-  // grid corner can be the average of the four centres around it.
-  std::array<std::array<QPointF, 8>, 12> c{};  // [column + 1][row + 1]
-  for (int m = 0; m < 10; ++m)
-    for (int b = 0; b < 6; ++b)
-      c[m + 1][b + 1] = Centre(kOverCells[static_cast<std::size_t>(firstOver - 1 + m)].balls[static_cast<std::size_t>(b)],
-                               kCellSize, kCellSize);
-  for (int b = 1; b <= 6; ++b) {
-    c[0][b] = 2 * c[1][b] - c[2][b];
-    c[11][b] = 2 * c[10][b] - c[9][b];
-  }
-  for (int m = 0; m <= 11; ++m) {
-    c[m][0] = 2 * c[m][1] - c[m][2];
-    c[m][7] = 2 * c[m][6] - c[m][5];
-  }
-  auto corner = [&](int i, int j) { return (c[i][j] + c[i + 1][j] + c[i][j + 1] + c[i + 1][j + 1]) / 4; };
+QPen ThinRule() { return QPen(kRule, 1.1); }
+QPen BoldRule() { return QPen(kRule, 2.0); }
 
-  const QPointF across = Unit(c[10][1] - c[1][1]);
-  const QPointF down = Unit(c[1][6] - c[1][1]);
-  const QPen thin(kRule, 1.1), bold(kRule, 2.0);
+// The ball cells of one page's ten overs, as a grid whose lines run between
+// the cells' centres.
+class BallGrid {
+ public:
+  explicit BallGrid(int firstOver) {
+    // Centres of the ball cells, extended by one on every side so that each
+    // grid corner can be the average of the four centres around it.
+    for (int m = 0; m < 10; ++m)
+      for (int b = 0; b < 6; ++b)
+        c_[m + 1][b + 1] = Centre(kOverCells[static_cast<std::size_t>(firstOver - 1 + m)].balls[static_cast<std::size_t>(b)],
+                                  kCellSize, kCellSize);
+    for (int b = 1; b <= 6; ++b) {
+      c_[0][b] = 2 * c_[1][b] - c_[2][b];
+      c_[11][b] = 2 * c_[10][b] - c_[9][b];
+    }
+    for (int m = 0; m <= 11; ++m) {
+      c_[m][0] = 2 * c_[m][1] - c_[m][2];
+      c_[m][7] = 2 * c_[m][6] - c_[m][5];
+    }
+  }
 
-  // The over grid: ten columns, six rows.
-  auto columnLine = [&](int i) {
+  // Corner (i, j) of the grid: column line i (0 to 10), row line j (0 to 6).
+  QPointF Corner(int i, int j) const { return (c_[i][j] + c_[i + 1][j] + c_[i][j + 1] + c_[i + 1][j + 1]) / 4; }
+  std::vector<QPointF> ColumnLine(int i) const {
     std::vector<QPointF> pts;
-    for (int j = 0; j <= 6; ++j) pts.push_back(corner(i, j));
+    for (int j = 0; j <= 6; ++j) pts.push_back(Corner(i, j));
     return pts;
-  };
-  auto rowLine = [&](int j) {
+  }
+  std::vector<QPointF> RowLine(int j) const {
     std::vector<QPointF> pts;
-    for (int i = 0; i <= 10; ++i) pts.push_back(corner(i, j));
+    for (int i = 0; i <= 10; ++i) pts.push_back(Corner(i, j));
     return pts;
-  };
+  }
+  // Unit directions along the overs and down the balls.
+  QPointF Across() const { return Unit(c_[10][1] - c_[1][1]); }
+  QPointF Down() const { return Unit(c_[1][6] - c_[1][1]); }
+
+ private:
+  std::array<std::array<QPointF, 8>, 12> c_{};  // [column + 1][row + 1]
+};
+
+// The over grid: ten columns, six rows, on white.
+void DrawOverGrid(Sketch& sk, const BallGrid& grid) {
   auto reversed = [](std::vector<QPointF> v) { return std::vector<QPointF>(v.rbegin(), v.rend()); };
-  QPainterPath outline = Smooth(rowLine(0));
-  outline = Smooth(columnLine(10), outline, true);
-  outline = Smooth(reversed(rowLine(6)), outline, true);
-  outline = Smooth(reversed(columnLine(0)), outline, true);
+  QPainterPath outline = Smooth(grid.RowLine(0));
+  outline = Smooth(grid.ColumnLine(10), outline, true);
+  outline = Smooth(reversed(grid.RowLine(6)), outline, true);
+  outline = Smooth(reversed(grid.ColumnLine(0)), outline, true);
   outline.closeSubpath();
   sk.fill(outline, QColor(0xff, 0xff, 0xff, 200));
-  for (int i = 1; i < 10; ++i) sk.stroke(Smooth(columnLine(i)), thin);
-  for (int j = 1; j < 6; ++j) sk.stroke(Smooth(rowLine(j)), thin);
-  sk.stroke(outline, bold);
+  for (int i = 1; i < 10; ++i) sk.stroke(Smooth(grid.ColumnLine(i)), ThinRule());
+  for (int j = 1; j < 6; ++j) sk.stroke(Smooth(grid.RowLine(j)), ThinRule());
+  sk.stroke(outline, BoldRule());
+}
 
-  // Column numbers over the grid, the OVERS heading over them, the page's
-  // heading over that, and room above it for the team's name.
+// Column numbers over the grid, the OVERS heading over them, the page's
+// heading over that, and room above it for the team's name.
+void DrawGridHeadings(Sketch& sk, const BallGrid& grid, const QString& heading) {
+  const QPointF across = grid.Across(), down = grid.Down();
   for (int i = 0; i < 10; ++i) {
-    const QPointF top = (corner(i, 0) + corner(i + 1, 0)) / 2;
+    const QPointF top = (grid.Corner(i, 0) + grid.Corner(i + 1, 0)) / 2;
     Print(sk, QString::number(i + 1), top - down * 9, across, 11, 30);
   }
-  const QPointF gridTop = (corner(0, 0) + corner(10, 0)) / 2;
+  const QPointF gridTop = (grid.Corner(0, 0) + grid.Corner(10, 0)) / 2;
   Print(sk, "OVERS", gridTop - down * 27, across, 13);
   Print(sk, heading, gridTop - down * 52, across, 17, 300);
+}
 
-  // A row of ten boxes ruled straight along the line that best fits the
-  // given centres, tall enough that every centre sits well inside its box.
-  // Returns the row's half height and, in `line`, the centres moved onto the
-  // ruled line.
-  auto row = [&](const std::array<QPointF, 10>& centres, double minHalf, const QString& caption,
-                 std::array<QPointF, 10>* line = nullptr) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    for (QPointF c : centres) sx += c.x(), sy += c.y(), sxx += c.x() * c.x(), sxy += c.x() * c.y();
-    const double slope = (10 * sxy - sx * sy) / (10 * sxx - sx * sx), base = (sy - slope * sx) / 10;
-    const QPointF normal = Unit(QPointF(-slope, 1));
-    std::array<QPointF, 10> onLine{};
-    double half = minHalf;
-    for (int i = 0; i < 10; ++i) {
-      onLine[i] = QPointF(centres[i].x(), base + slope * centres[i].x());
-      half = std::max(half, std::abs(QPointF::dotProduct(centres[i] - onLine[i], normal)) + 7.5);
-    }
-    std::array<QPointF, 11> edges{};
-    for (int i = 1; i < 10; ++i) edges[i] = (onLine[i - 1] + onLine[i]) / 2;
-    edges[0] = 2 * onLine[0] - edges[1];
-    edges[10] = 2 * onLine[9] - edges[9];
-    const QPointF h = normal * half;
-    const QPainterPath box = Quad(edges[0] - h, edges[10] - h, edges[10] + h, edges[0] + h);
-    sk.fill(box, QColor(0xff, 0xff, 0xff, 200));
-    for (int i = 1; i < 10; ++i) sk.stroke(Polyline({edges[i] - h, edges[i] + h}), thin);
-    sk.stroke(box, bold);
-    Print(sk, caption, edges[0] - h - normal * 7, Unit(QPointF(1, slope)), 10.5, 120, Qt::AlignLeft);
-    if (line) *line = onLine;
-    return half;
-  };
+// A row of ten boxes ruled straight along the line that best fits the given
+// centres, tall enough that every centre sits well inside its box. Returns
+// the row's half height and, in `line`, the centres moved onto the ruled line.
+double RuledRow(Sketch& sk, const std::array<QPointF, 10>& centres, double minHalf, const QString& caption,
+                std::array<QPointF, 10>* line = nullptr) {
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (QPointF c : centres) sx += c.x(), sy += c.y(), sxx += c.x() * c.x(), sxy += c.x() * c.y();
+  const double slope = (10 * sxy - sx * sy) / (10 * sxx - sx * sx), base = (sy - slope * sx) / 10;
+  const QPointF normal = Unit(QPointF(-slope, 1));
+  std::array<QPointF, 10> onLine{};
+  double half = minHalf;
+  for (int i = 0; i < 10; ++i) {
+    onLine[i] = QPointF(centres[i].x(), base + slope * centres[i].x());
+    half = std::max(half, std::abs(QPointF::dotProduct(centres[i] - onLine[i], normal)) + 7.5);
+  }
+  std::array<QPointF, 11> edges{};
+  for (int i = 1; i < 10; ++i) edges[i] = (onLine[i - 1] + onLine[i]) / 2;
+  edges[0] = 2 * onLine[0] - edges[1];
+  edges[10] = 2 * onLine[9] - edges[9];
+  const QPointF h = normal * half;
+  const QPainterPath box = Quad(edges[0] - h, edges[10] - h, edges[10] + h, edges[0] + h);
+  sk.fill(box, QColor(0xff, 0xff, 0xff, 200));
+  for (int i = 1; i < 10; ++i) sk.stroke(Polyline({edges[i] - h, edges[i] + h}), ThinRule());
+  sk.stroke(box, BoldRule());
+  Print(sk, caption, edges[0] - h - normal * 7, Unit(QPointF(1, slope)), 10.5, 120, Qt::AlignLeft);
+  if (line) *line = onLine;
+  return half;
+}
+
+// The rows under the grid: extras and subtotal, whose boxes take the labels
+// of overs firstOver..firstOver+9, then wickets and total.
+void DrawRowsUnderTheGrid(Sketch& sk, int firstOver) {
   std::array<QPointF, 10> extras{}, subtotal{}, ruled{}, wickets{}, total{};
   for (int m = 0; m < 10; ++m) {
     const OverCells& over = kOverCells[static_cast<std::size_t>(firstOver - 1 + m)];
     extras[m] = Centre(over.extras, kCellSize, kCellSize);
     subtotal[m] = Centre(over.subtotal, kCellSize, kCellSize);
   }
-  row(extras, 13.5, "EXTRAS");
-  const double subHalf = row(subtotal, 13.5, "SUBTOTAL", &ruled);
+  RuledRow(sk, extras, 13.5, "EXTRAS");
+  const double subHalf = RuledRow(sk, subtotal, 13.5, "SUBTOTAL", &ruled);
   // The wickets and total rows take nothing written: ruled under the
   // subtotal row, each with its caption above it.
   const double rowHalf = 11.5, caption = 13;
@@ -169,10 +187,13 @@ void Page(Sketch& sk, int firstOver, int innings, const QString& heading) {
     wickets[m] = ruled[m] + below * (subHalf + caption + rowHalf);
     total[m] = wickets[m] + below * (2 * rowHalf + caption);
   }
-  row(wickets, rowHalf, "WICKETS");
-  row(total, rowHalf, "TOTAL");
+  RuledRow(sk, wickets, rowHalf, "WICKETS");
+  RuledRow(sk, total, rowHalf, "TOTAL");
+}
 
-  // The score box: runs and wickets side by side along the page's slant.
+// The score box of an innings: runs and wickets side by side along the
+// page's slant.
+void DrawScoreBox(Sketch& sk, int innings) {
   const QPointF runs = Centre(kScoreTotalCells[static_cast<std::size_t>(innings - 1)], kTotalWidth, kTotalHeight);
   const QPointF wkts = Centre(kWicketsCells[static_cast<std::size_t>(innings - 1)], kTotalWidth, kTotalHeight);
   const QPointF axis = wkts - runs;
@@ -181,12 +202,22 @@ void Page(Sketch& sk, int firstOver, int innings, const QString& heading) {
   const QPointF left = runs - half, middle = runs + half, right = wkts + half;
   const QPainterPath scoreBox = Quad(left - n, right - n, right + n, left + n);
   sk.fill(scoreBox, QColor(0xff, 0xff, 0xff, 220));
-  sk.stroke(Polyline({middle - n, middle + n}), thin);
-  sk.stroke(scoreBox, bold);
+  sk.stroke(Polyline({middle - n, middle + n}), ThinRule());
+  sk.stroke(scoreBox, BoldRule());
   const QPointF a = Unit(axis);
   Print(sk, "RUNS", runs - n * 0.72, a, 8.5, 60);
   Print(sk, "WICKETS", wkts - n * 0.72, a, 8.5, 70);
   Print(sk, "SCORE", left - a * 26, a, 12, 60);
+}
+
+// One page: the over grid, the extras and subtotal rows, the wickets and
+// total rows, and the score box, for overs first..first+9 and innings `innings`.
+void Page(Sketch& sk, int firstOver, int innings, const QString& heading) {
+  const BallGrid grid(firstOver);
+  DrawOverGrid(sk, grid);
+  DrawGridHeadings(sk, grid, heading);
+  DrawRowsUnderTheGrid(sk, firstOver);
+  DrawScoreBox(sk, innings);
 }
 
 // A page's paper with a gradient darkening into the spine.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "engine/match_state.h"
@@ -55,16 +56,19 @@ const char* WinnerText(Winner w) {
   return "";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct Options {
   long long seed = 1;
   long long matches = 1;
   std::string name = kDefaultPlayerName;
   std::string catalogue = SideFile(ProgramFolder(), "CardDetails.ini").string();
   std::string transcriptPath;
   bool printCatalogue = false;
+};
 
+// Reads the command line into `options`. Returns the exit status when the
+// program should end at once (a usage error, or --help), else nothing.
+std::optional<int> ParseArguments(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& out) {
@@ -74,17 +78,18 @@ int main(int argc, char** argv) {
     };
     std::string text;
     if (arg == "--seed") {
-      if (!value(text) || !ParseInteger(text, seed)) return Usage("--seed needs a whole number");
+      if (!value(text) || !ParseInteger(text, options.seed)) return Usage("--seed needs a whole number");
     } else if (arg == "--matches") {
-      if (!value(text) || !ParseInteger(text, matches) || matches < 1) return Usage("--matches needs a number from 1");
+      if (!value(text) || !ParseInteger(text, options.matches) || options.matches < 1)
+        return Usage("--matches needs a number from 1");
     } else if (arg == "--name") {
-      if (!value(name)) return Usage("--name needs a text");
+      if (!value(options.name)) return Usage("--name needs a text");
     } else if (arg == "--catalogue") {
-      if (!value(catalogue)) return Usage("--catalogue needs a file");
+      if (!value(options.catalogue)) return Usage("--catalogue needs a file");
     } else if (arg == "--transcript") {
-      if (!value(transcriptPath)) return Usage("--transcript needs a file or -");
+      if (!value(options.transcriptPath)) return Usage("--transcript needs a file or -");
     } else if (arg == "--print-catalogue") {
-      printCatalogue = true;
+      options.printCatalogue = true;
     } else if (arg == "--help" || arg == "-h") {
       Usage("plays Tanvorel Card Cricket matches headless");
       return 0;
@@ -92,42 +97,53 @@ int main(int argc, char** argv) {
       return Usage("unknown argument " + arg);
     }
   }
+  return std::nullopt;
+}
 
-  if (printCatalogue) {
-    const CatalogueResult loaded = LoadCatalogueFile(catalogue);
-    if (!loaded.ok()) {
-      std::cerr << loaded.error->Report() << "\n";
-      return 2;
-    }
-    return PrintCatalogue(*loaded.catalogue);
+int PrintCatalogueFile(const std::string& path) {
+  const CatalogueResult loaded = LoadCatalogueFile(path);
+  if (!loaded.ok()) {
+    std::cerr << loaded.error->Report() << "\n";
+    return 2;
   }
+  return PrintCatalogue(*loaded.catalogue);
+}
 
-  std::ofstream transcriptFile;
-  std::ostream* transcriptOut = nullptr;
-  if (transcriptPath == "-") {
-    transcriptOut = &std::cout;
-  } else if (!transcriptPath.empty()) {
-    transcriptFile.open(transcriptPath, std::ios::binary | std::ios::trunc);
-    if (!transcriptFile) {
-      std::cerr << "tanvorel-sim: cannot write the transcript to " << transcriptPath << "\n";
-      return 1;
-    }
-    transcriptOut = &transcriptFile;
-  }
-  std::ios::sync_with_stdio(false);
-
+// Sums over the matches played, for the closing line.
+struct Statistics {
   double sumT1 = 0, sumT2 = 0, sumDeliveries = 0;
   long long homeWins = 0, awayWins = 0, draws = 0;
+
+  void Add(const MatchSummary& s) {
+    sumT1 += s.t1;
+    sumT2 += s.t2;
+    sumDeliveries += s.deliveries;
+    (s.winner == Winner::BattedFirst ? homeWins : s.winner == Winner::BattedSecond ? awayWins : draws)++;
+  }
+  void Print(long long matches, double seconds) const {
+    const double n = static_cast<double>(matches);
+    std::printf(
+        "matches %lld: mean totals %.1f (batting first) v %.1f (batting second); wins batting first %.1f%%, "
+        "batting second %.1f%%, draws %.1f%%; mean balls %.1f; %.0f matches/s\n",
+        matches, sumT1 / n, sumT2 / n, 100.0 * homeWins / n, 100.0 * awayWins / n, 100.0 * draws / n,
+        sumDeliveries / n, seconds > 0 ? n / seconds : 0.0);
+  }
+};
+
+// Plays the matches asked for, each with its own seed, writing every event
+// to `transcriptOut` when there is one and a line per match otherwise.
+int PlayMatches(const Options& options, std::ostream* transcriptOut) {
+  Statistics statistics;
   const auto start = std::chrono::steady_clock::now();
-  for (long long k = 1; k <= matches; ++k) {
-    const long long matchSeed = seed + k - 1;
+  for (long long k = 1; k <= options.matches; ++k) {
+    const long long matchSeed = options.seed + k - 1;
     std::optional<TranscriptWriter> writer;
     if (transcriptOut) {
       writer.emplace(*transcriptOut);
-      writer->BeginMatch(matchSeed, name);
+      writer->BeginMatch(matchSeed, options.name);
     }
     const HeadlessMatchResult result =
-        PlayHeadlessMatch(catalogue, matchSeed, name, writer ? &*writer : nullptr);
+        PlayHeadlessMatch(options.catalogue, matchSeed, options.name, writer ? &*writer : nullptr);
     if (result.error) {
       std::cerr << result.error->Report() << "\n";
       return 2;
@@ -139,22 +155,35 @@ int main(int argc, char** argv) {
                 << " presses of Continue\n";
       return 3;
     }
-    sumT1 += s.t1;
-    sumT2 += s.t2;
-    sumDeliveries += s.deliveries;
-    (s.winner == Winner::BattedFirst ? homeWins : s.winner == Winner::BattedSecond ? awayWins : draws)++;
+    statistics.Add(s);
     if (!transcriptOut)
       std::printf("seed %lld: %d/%d v %d/%d, %s: %s\n", matchSeed, s.t1, s.w1, s.t2, s.w2, WinnerText(s.winner),
                   s.resultText.c_str());
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!transcriptOut) {
-    const double n = static_cast<double>(matches);
-    std::printf(
-        "matches %lld: mean totals %.1f (batting first) v %.1f (batting second); wins batting first %.1f%%, "
-        "batting second %.1f%%, draws %.1f%%; mean balls %.1f; %.0f matches/s\n",
-        matches, sumT1 / n, sumT2 / n, 100.0 * homeWins / n, 100.0 * awayWins / n, 100.0 * draws / n,
-        sumDeliveries / n, seconds > 0 ? n / seconds : 0.0);
-  }
+  if (!transcriptOut) statistics.Print(options.matches, seconds);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (const std::optional<int> status = ParseArguments(argc, argv, options)) return *status;
+  if (options.printCatalogue) return PrintCatalogueFile(options.catalogue);
+
+  std::ofstream transcriptFile;
+  std::ostream* transcriptOut = nullptr;
+  if (options.transcriptPath == "-") {
+    transcriptOut = &std::cout;
+  } else if (!options.transcriptPath.empty()) {
+    transcriptFile.open(options.transcriptPath, std::ios::binary | std::ios::trunc);
+    if (!transcriptFile) {
+      std::cerr << "tanvorel-sim: cannot write the transcript to " << options.transcriptPath << "\n";
+      return 1;
+    }
+    transcriptOut = &transcriptFile;
+  }
+  std::ios::sync_with_stdio(false);
+  return PlayMatches(options, transcriptOut);
 }
