@@ -42,32 +42,28 @@ void Match::BookBall(const std::string& result) {
   const int ball = state_.OverCount * 6 + state_.BallInOver;
   const int over = state_.OverCount + 1;
   const int innings = state_.Innings;
-  const bool runs = result != "E" && result != "W";
+  const bool isRuns = result != "E" && result != "W";
 
   // An odd number of runs changes the strike, and the change is told before
   // the ball is booked: the next Continue books it.
-  if (runs && AnnounceChangeOfStrike(LeadingNumber(result))) return;
-  if (runs) RecordScore(SheetLabel::Score, ball, Trimmed(result) == "0" ? "*" : result);
+  if (isRuns && AnnounceChangeOfStrike(LeadingNumber(result))) return;
+  if (isRuns) RecordScore(SheetLabel::Score, ball, Trimmed(result) == "0" ? "*" : result);
   state_.StrikeAnnounced = false;
 
   if (result == "W") {
     RecordScore(SheetLabel::Score, ball, "W");
     AddToCaption(SheetLabel::Wickets, innings, 1);
-    if (sheet_.Number(SheetLabel::Wickets, innings) >= 10) {
-      if (innings == 2) {
-        DeclareResult();
-        return;  // the match is over; the ball stays as it is
-      }
+    if (sheet_.Number(SheetLabel::Wickets, innings) < 10) {
+      DealNewBatter();
+    } else if (innings == 1) {
       // The second innings starts at its first ball; this ball is done.
       StartSecondInnings("The batting side has lost ten wickets", message::kAllOut);
       FinishBall();
       return;
+    } else {
+      DeclareResult();
+      return;  // the match is over; the ball stays as it is
     }
-    // A new batter comes in on strike with fresh cards.
-    const int position = StrikerPosition(state_.EndsSwapped);
-    for (int slot = 1; slot <= kSlotsInHand[static_cast<std::size_t>(position)]; ++slot)
-      state_.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)] =
-          DealCard(state_.CardTypes[2].Count);
   } else if (result == "E") {
     AddToCaption(SheetLabel::ScoreTotal, innings, 1);
     AddToCaption(SheetLabel::OverTotal, over, 1);
@@ -102,6 +98,13 @@ bool Match::AnnounceChangeOfStrike(int runs) {
   return true;
 }
 
+void Match::DealNewBatter() {
+  // The new batter comes in on strike with a fresh hand.
+  const auto position = static_cast<std::size_t>(StrikerPosition(state_.EndsSwapped));
+  for (int slot = 1; slot <= kSlotsInHand[position]; ++slot)
+    state_.Hand[position][static_cast<std::size_t>(slot)] = DealCard(state_.CardTypes[2].Count);
+}
+
 void Match::EndOver() {
   ++state_.OverCount;
   if (state_.OverCount == 10) {
@@ -128,11 +131,11 @@ void Match::EndOver() {
   state_.BallInOver = 1;
 }
 
-void Match::StartSecondInnings(const std::string& why, ScriptMessage message) {
+void Match::StartSecondInnings(const std::string& why, ScriptMessage chain) {
   SelectMode(0);
   state_.MessageLine[8] = why;
   state_.MessageLine[9] = "The fielding and batting teams now swap roles";
-  MessageFromDatabase(message);
+  MessageFromDatabase(chain);
   state_.Innings = 2;
   state_.OverCount = 10;
   state_.CurrentPlayer = 1;  // without the over's rotation

@@ -121,8 +121,9 @@ class Match {
   void FieldingStage();
   void BookBall(const std::string& result);
   bool AnnounceChangeOfStrike(int runs);
+  void DealNewBatter();
   void EndOver();
-  void StartSecondInnings(const std::string& why, ScriptMessage message);
+  void StartSecondInnings(const std::string& why, ScriptMessage chain);
   void FinishBall();
   void CloseTable();
 
