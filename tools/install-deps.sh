@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake make pkg-config libgtest-dev libgmock-dev
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgstreamer1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-comic-neue fonts-liberation fonts-liberation2
   xvfb xauth"
