@@ -18,10 +18,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "screens/goodbye_window.h"
-#include "screens/media_support.h"
-#include "screens/startup_window.h"
-#include "table/table_window.h"
+#include "screens/view/goodbye_window.h"
+#include "screens/view/media_support.h"
+#include "screens/view/startup_window.h"
+#include "table/view/table_window.h"
 
 namespace tanvorel {
 namespace {

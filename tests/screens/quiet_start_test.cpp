@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "screens/quiet_start.h"
+#include "screens/view/quiet_start.h"
 
 namespace tanvorel {
 namespace {
