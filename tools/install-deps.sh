@@ -15,6 +15,9 @@ fi
 if [ "${1:-}" = "--with-media-tools" ]; then
   PACKAGES="$PACKAGES ffmpeg sox imagemagick"
 fi
+if [ "${1:-}" = "--with-package-tools" ]; then
+  PACKAGES="$PACKAGES dpkg-dev file lintian appstream desktop-file-utils xdotool"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstring>
+#include <glib.h>
 
 namespace tanvorel {
 
@@ -12,6 +13,11 @@ QtMessageHandler previousHandler = nullptr;
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (IsStartUpNoise(type, context.category, message)) return;
   if (previousHandler) previousHandler(type, context, message);
+}
+
+void HandleGStreamerLog(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer data) {
+  if (IsMediaBackEndNoise(domain, message)) return;
+  g_log_default_handler(domain, level, message, data);
 }
 
 }  // namespace
@@ -35,6 +41,16 @@ bool IsStartUpNoise(QtMsgType type, const char* category, const QString& message
   return false;
 }
 
-void QuietenStartUp() { previousHandler = qInstallMessageHandler(Handle); }
+bool IsMediaBackEndNoise(const char* domain, const char* message) {
+  if (domain == nullptr || message == nullptr || std::strcmp(domain, "GStreamer") != 0) return false;
+  return std::strstr(message, "Trying to dispose element qgstvideorenderersink") != nullptr &&
+         std::strstr(message, "but it is in READY instead of the NULL state") != nullptr;
+}
+
+void QuietenStartUp() {
+  previousHandler = qInstallMessageHandler(Handle);
+  g_log_set_handler("GStreamer", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+                    HandleGStreamerLog, nullptr);
+}
 
 }  // namespace tanvorel

@@ -18,4 +18,10 @@ void QuietenStartUp();
 // True for a message that only reports a fallback of a normal start.
 bool IsStartUpNoise(QtMsgType type, const char* category, const QString& message);
 
+// True for a message GStreamer logs through GLib that only reports Qt's
+// video back end replacing its own video sink (Qt 6.4 lets go of the old
+// one before shutting it down, now and then, as the video widget first
+// shows). The video plays on regardless.
+bool IsMediaBackEndNoise(const char* domain, const char* message);
+
 }  // namespace tanvorel

@@ -39,5 +39,32 @@ TEST(QuietStart, OnlyTheFallbacksOfANormalStartAreKeptOffStderr) {
   }
 }
 
+TEST(QuietStart, OnlyQtsOwnVideoSinkBeingReplacedIsKeptFromGStreamersLog) {
+  const char* replaced =
+      "\nTrying to dispose element qgstvideorenderersink0, but it is in READY instead of the NULL state.\n"
+      "You need to explicitly set elements to the NULL state before\ndropping the final reference, to allow "
+      "them to clean up.\n";
+  struct Case {
+    const char* domain;
+    const char* message;
+    bool noise;
+  };
+  const Case cases[] = {
+      {"GStreamer", replaced, true},
+      // Any other element, state or domain is real trouble.
+      {"GStreamer", "\nTrying to dispose element pipeline0, but it is in PAUSED instead of the NULL state.\n", false},
+      {"GStreamer", "\nTrying to dispose element qgstvideorenderersink0, but it is in PLAYING instead of the NULL state.\n",
+       false},
+      {"GStreamer", "gst_element_link_pads_full: assertion 'GST_IS_ELEMENT (src)' failed", false},
+      {"GLib-GObject", replaced, false},
+      {nullptr, replaced, false},
+      {"GStreamer", nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message ? c.message : "(null)");
+    EXPECT_EQ(IsMediaBackEndNoise(c.domain, c.message), c.noise);
+  }
+}
+
 }  // namespace
 }  // namespace tanvorel
