@@ -66,9 +66,19 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
+# xdotool, tried again when it cannot reach the display: on a busy machine an
+# X connection now and then fails outright.
+xdo() {
+  tries=0
+  until xdotool "$@" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 10 ] || return 1
+    sleep 0.2
+  done
+}
 # The visible windows titled "Tanvorel", one id a line.
 windows() { xdotool search --onlyvisible --name '^Tanvorel$' 2>/dev/null || true; }
-width() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p'; }
+width() { xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p'; }
 
 # play_to_table NAME [VAR=VALUE...]: starts the installed game with no sound
 # server, presses the splash's skip button, answers the name prompt, and
@@ -76,28 +86,41 @@ width() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: \([0-9]*\)x.*/
 play_to_table() {
   name=$1
   shift
-  env -u XDG_RUNTIME_DIR -u PULSE_SERVER -u DBUS_SESSION_BUS_ADDRESS -u QT_LOGGING_RULES "$@" \
-    "$program" >"$work/$name.out" 2>"$work/$name.err" &
-  game=$!
-  splash=""
-  for _ in $(seq 300); do splash=$(windows | head -n 1); [ -n "$splash" ] && break; sleep 0.1; done
-  [ -n "$splash" ] || fail "$name: no splash window"
+  for attempt in 1 2; do
+    env -u XDG_RUNTIME_DIR -u PULSE_SERVER -u DBUS_SESSION_BUS_ADDRESS -u QT_LOGGING_RULES "$@" \
+      "$program" >"$work/$name.out" 2>"$work/$name.err" &
+    game=$!
+    splash=""
+    for _ in $(seq 300); do
+      splash=$(windows | head -n 1)
+      [ -n "$splash" ] && break
+      kill -0 "$game" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$splash" ] && break
+    # The same flaky X connection, met by the game itself: once more.
+    wait "$game" 2>/dev/null || true
+    game=""
+    grep -q 'could not connect to display' "$work/$name.err" && [ "$attempt" -eq 1 ] && continue
+    fail "$name: no splash window: $(cat "$work/$name.err")"
+  done
   sleep 1
   # The skip button: the strip of it inside the window's right edge, halfway down the button.
-  xdotool mousemove --window "$splash" 791 241 click 1
+  xdo mousemove --window "$splash" 791 241 click 1
   prompt=""
   for _ in $(seq 300); do
     for w in $(windows); do
-      [ "$w" != "$splash" ] && [ "$(width "$w")" -lt 400 ] && prompt=$w
+      wide=$(width "$w")
+      [ "$w" != "$splash" ] && [ -n "$wide" ] && [ "$wide" -lt 400 ] && prompt=$w
     done
     [ -n "$prompt" ] && break
     sleep 0.1
   done
   [ -n "$prompt" ] || fail "$name: the skip button did not lead to the name prompt"
-  xdotool mousemove --window "$prompt" 20 10 windowfocus --sync "$prompt"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 10 "CI"
-  xdotool key Return
+  xdo mousemove --window "$prompt" 20 10 windowfocus --sync "$prompt"
+  xdo key --clearmodifiers ctrl+a
+  xdo type --delay 10 "CI"
+  xdo key Return
   table=""
   for _ in $(seq 300); do
     left=$(windows)
