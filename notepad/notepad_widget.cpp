@@ -77,9 +77,6 @@ void NotepadText::setText(const QString& text) {
   if (text == text_ && layout_) return;
   text_ = text;
   shown_ = Breakable(text);
-  QString spoken = text;
-  spoken.replace(QChar('\r'), QChar('\n'));
-  setAccessibleDescription(spoken);
   scroll_ = 0;
   Fit();
   update();
@@ -197,7 +194,13 @@ Notepad::Notepad(QWidget* parent)
       command1_(new ColourButton("Click to Continue", this)),
       cmdPrevious_(new QPushButton("Back", this)) {
   setAccessibleName("Notepad");
+  // The message is where the keyboard rests: its accessible name is the text
+  // on the page, so that a screen reader speaks every new message.
+  helpMessage_->setFocusPolicy(Qt::TabFocus);
   helpMessage_->setAccessibleName("Notepad message");
+  speech_.setSingleShot(true);
+  speech_.setInterval(0);
+  connect(&speech_, &QTimer::timeout, this, &Notepad::Speak);
   command1_->setAccessibleName("Click to Continue");
   cmdPrevious_->setAccessibleName("Back");
   QFont small = font();
@@ -211,6 +214,8 @@ Notepad::Notepad(QWidget* parent)
   connect(command1_, &QPushButton::clicked, this, &Notepad::continuePressed);
   connect(cmdPrevious_, &QPushButton::clicked, this, &Notepad::backPressed);
   timer1_.setInterval(2000);
+  // A coarse timer may fire up to 5 % early or late; the flash keeps its beat.
+  timer1_.setTimerType(Qt::PreciseTimer);
   connect(&timer1_, &QTimer::timeout, this, &Notepad::Flash);
   timer1_.start();
   resize(TwipsToPixelsRounded(kPageRect.width), TwipsToPixelsRounded(kPageRect.height));
@@ -224,16 +229,52 @@ void Notepad::resizeEvent(QResizeEvent*) {
   helpMessage_->setWritableHeight(TwipsToPixelsRounded(kContinueRect.top - kHelpMessageRect.top) - 2);
 }
 
-void Notepad::setHelpMessage(const QString& text) { helpMessage_->setText(text); }
+void Notepad::setHelpMessage(const QString& text) {
+  helpMessage_->setText(text);
+  spokenExtra_.clear();
+  // Spoken once the current event is done: a text replaced within the same
+  // step (Continue writes a standing line, then the next message) is never
+  // on the page, and is not read out either.
+  speech_.start();
+}
 
-void Notepad::setContinueVisible(bool visible) { command1_->setVisible(visible); }
+void Notepad::announce(const QString& text) {
+  spokenExtra_ = text;
+  speech_.start();
+}
+
+QString Notepad::spokenText() const {
+  if (!spokenExtra_.isEmpty()) return spokenExtra_;
+  QString spoken = helpMessage_->text();
+  spoken.replace(QChar('\r'), QChar('\n'));
+  return spoken;
+}
+
+void Notepad::Speak() {
+  const QString text = spokenText();
+  // The same text again (a second reminder, say) is still a new message:
+  // screen readers ignore a name that did not change, so it changes by a
+  // trailing space that nobody hears.
+  const QString name = text == helpMessage_->accessibleName() ? text + QChar(' ') : text;
+  helpMessage_->setAccessibleName(name);
+  emit spoken(text);
+}
+
+void Notepad::setContinueVisible(bool visible) {
+  // Continue going away under the keyboard: the keyboard goes back to the
+  // message rather than on to Back.
+  if (!visible && command1_->hasFocus()) helpMessage_->setFocus(Qt::OtherFocusReason);
+  command1_->setVisible(visible);
+}
 
 void Notepad::Flash() { command1_->setFill(command1_->fill() == kGreen ? kYellow : kGreen); }
 
 void Notepad::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  page_->draw(p, QRectF(rect()));
+  // The page keeps its designed size; the control, a little shorter, cuts
+  // off its foot.
+  page_->draw(p, QRectF(ToPixels(kPageRect)));
 }
 
 }  // namespace tanvorel

@@ -72,6 +72,13 @@ class Notepad : public QWidget {
   explicit Notepad(QWidget* parent = nullptr);
 
   void setHelpMessage(const QString& text);
+  // Says `text` to a screen reader in place of the page's text, until the
+  // next message (the hint, the score).
+  void announce(const QString& text);
+  // What a screen reader is given for the message now.
+  QString spokenText() const;
+  // The element that holds the keyboard between other controls.
+  QWidget* messageElement() const { return helpMessage_; }
   QString helpMessage() const { return helpMessage_->text(); }
   void setContinueVisible(bool visible);
   bool continueVisible() const { return !command1_->isHidden(); }
@@ -88,18 +95,24 @@ class Notepad : public QWidget {
  signals:
   void continuePressed();
   void backPressed();
+  // The message element's accessible name was set to `text` (its new
+  // message, or an announcement).
+  void spoken(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void Flash();
+  void Speak();
 
   PicturePtr page_;
   NotepadText* helpMessage_;
   ColourButton* command1_;
   QPushButton* cmdPrevious_;
   QTimer timer1_;
+  QTimer speech_;
+  QString spokenExtra_;
 };
 
 }  // namespace tanvorel

@@ -7,13 +7,16 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include "art/fonts.h"
 #include "cards/picture_view.h"
 #include "table/qt_text.h"
+#include "table/fast_forward.h"
 #include "table/score_sheet_layout.h"
+#include "table/table_accessibility.h"
+#include "table/table_keyboard.h"
 #include "table/table_layout.h"
 #include "table/twips_qt.h"
 #include "table/window_placement.h"
@@ -82,7 +85,8 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   PaintWhite(this);
 
   BuildControls();
-  BuildKeyboard();
+  accessibility_ = std::make_unique<TableAccessibility>(*this);
+  keyboard_ = new TableKeyboard(*this);
 
   // The demo timer runs from the moment the window exists; its ticks do
   // nothing until demo mode is chosen.
@@ -122,6 +126,10 @@ void TableWindow::BuildControls() {
   for (int k = 1; k <= 4; ++k) {
     playedCard_[static_cast<std::size_t>(k)] = Place(new CardFace(this), kPlayedCards[static_cast<std::size_t>(k)]);
     playedCard_[static_cast<std::size_t>(k)]->setAccessibleName(playedNames[k]);
+    CardFace* played = playedCard_[static_cast<std::size_t>(k)];
+    // A click on a played card is a click on a card face: while a message
+    // waits it brings the reminder.
+    connect(played, &CardFace::pictureClicked, this, [this, played] { OnFaceClicked(played); });
   }
   // The fan from left to right, each card lying over its left neighbour.
   for (int slot : kFanOrder) {
@@ -197,16 +205,11 @@ void TableWindow::BuildControls() {
   pen_->setAccessibleName("Pen");
 }
 
-void TableWindow::BuildKeyboard() {
-  auto bind = [this](QKeySequence key, std::function<void()> action) {
-    auto* shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, std::move(action));
-  };
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) bind(QKeySequence(key), [this] { PressContinue(); });
-  bind(QKeySequence(Qt::Key_Backspace), [this] { PressBack(); });
-  for (int n = 1; n <= 9; ++n) bind(QKeySequence(Qt::Key_0 + n), [this, n] { PlayFaceAt(n); });
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+  if (!keyboard_ || !keyboard_->KeyPressed(event)) QWidget::keyPressEvent(event);
 }
+
+bool TableWindow::focusNextPrevChild(bool next) { return keyboard_ ? keyboard_->FocusNext(next) : QWidget::focusNextPrevChild(next); }
 
 void TableWindow::PressContinue() {
   if (notepad_->continueVisible()) notepad_->continueButton()->click();
@@ -223,11 +226,6 @@ std::vector<CardFace*> TableWindow::VisibleHandFaces() const {
   return faces;
 }
 
-void TableWindow::PlayFaceAt(int n) {
-  const std::vector<CardFace*> faces = VisibleHandFaces();
-  if (n >= 1 && n <= static_cast<int>(faces.size())) OnFaceClicked(faces[static_cast<std::size_t>(n - 1)]);
-}
-
 void TableWindow::OnFaceClicked(CardFace* face) {
   match_.CardFaceClicked(face->ShownType(), face->HandSlot(), [face] { face->HidePicture(); });
   RefreshPlayable();
@@ -238,6 +236,7 @@ void TableWindow::RefreshPlayable() {
   const bool awaited = !closed_ && !s.DemoMode && s.PlayStage == s.CurrentPlayer && IsWhole(s.MessageNumber) &&
                        !match_.ResultDeclared();
   for (int slot = 1; slot <= 9; ++slot) cardGraphic_[static_cast<std::size_t>(slot)]->SetPlayable(awaited);
+  if (keyboard_) keyboard_->HandChanged();
 }
 
 std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& options) {
@@ -246,6 +245,7 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
   auto error = match_.SetUp(options);
   inSetUp_ = false;
   RefreshPlayable();
+  if (!closed_) keyboard_->RestOnMessage();
   if (!error && !closed_) StartWarmingArt();
   DeleteIfDone();
   return error;
@@ -305,6 +305,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
 
 void TableWindow::ShowPlayedCard(int position, int card) {
   if (position >= 1 && position <= 4) playedCard_[static_cast<std::size_t>(position)]->ShowCard(card, position, 0.9);
+  accessibility_->PlayedCardShown(position);
 }
 
 void TableWindow::ShowCards(int viewingPosition) {
@@ -326,11 +327,13 @@ void TableWindow::ShowCards(int viewingPosition) {
     const FaceRequest& f = view.played[static_cast<std::size_t>(k)];
     playedCard_[static_cast<std::size_t>(k)]->ShowCard(f.card, f.type, f.scaling);
   }
+  accessibility_->CardsShown(viewingPosition);
   RefreshPlayable();
 }
 
 void TableWindow::SetCaption(SheetLabel label, int index, const std::string& text) {
   scoreBook_->setCaption(label, index, ToQt(text));
+  accessibility_->ScoreShown();
 }
 
 void TableWindow::SetPenVisible(bool visible) {
@@ -371,6 +374,8 @@ void TableWindow::SetModeChecked(int index) {
 void TableWindow::SetDemoControlsVisible(bool visible) {
   demoSpeedLabel_->setVisible(visible);
   demoSpeed_->setVisible(visible);
+  // The mode has changed by now: the hand's glow and cursor follow at once.
+  RefreshPlayable();
 }
 
 void TableWindow::SetAutoPlayTimerRunning(bool running) {
@@ -387,6 +392,7 @@ int TableWindow::DemoSpeed() const { return demoSpeed_->value(); }
 void TableWindow::SetHighlight(const std::array<bool, 5>& marked) {
   for (int person = 1; person <= 4; ++person)
     playerName2_[static_cast<std::size_t>(person)]->setOpaque(marked[static_cast<std::size_t>(person)]);
+  accessibility_->NamesShown(marked);
 }
 
 void TableWindow::SetCopyright(const std::string& text) { copyright_->setText(WithLineBreaks(text)); }
@@ -409,9 +415,13 @@ std::string TableWindow::AskPlayerName(const std::string& prompt, const std::str
 
 void TableWindow::SetPlayerNameLabel(int person, const std::string& name) {
   if (person >= 1 && person <= 4) playerName2_[static_cast<std::size_t>(person)]->setText(ToQt(name));
+  accessibility_->NamesShown();
 }
 
-void TableWindow::SetHomeTeamName(const std::string& name) { scoreBook_->setHomeTeamName(ToQt(name)); }
+void TableWindow::SetHomeTeamName(const std::string& name) {
+  scoreBook_->setHomeTeamName(ToQt(name));
+  accessibility_->ScoreShown();
+}
 
 void TableWindow::PreloadCardArt(int cardType) { temporaryCard_->ShowCard(1, cardType, 1.0, 1); }
 
@@ -425,6 +435,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   // running inside it (a pen pause, the name prompt, a chain of messages).
   match_.DetachTable();
   autoPlayTimer_.stop();
+  keyboard_->fastForward().Stop();
   warmTimer_.stop();
   toWarm_.clear();
   notepad_->flashTimer()->stop();
