@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/match_state.h"
-#include "table/score_sheet.h"
+#include "engine/score_sheet.h"
 
 namespace tanvorel {
 
