@@ -240,7 +240,8 @@ void Notepad::setHelpMessage(const QString& text) {
 
 void Notepad::announce(const QString& text) {
   spokenExtra_ = text;
-  speech_.start();
+  speech_.stop();
+  Speak();
 }
 
 QString Notepad::spokenText() const {

@@ -25,6 +25,8 @@ class FastForward : public QObject {
   void Start(bool whileSpaceHeld);
   void Stop();
   bool Running() const { return timer_.isActive(); }
+  // Tests that run through a whole innings press faster.
+  void setPace(int milliseconds) { timer_.setInterval(milliseconds); }
 
  signals:
   void stopped();

@@ -141,6 +141,8 @@ TableKeyboard::TableKeyboard(TableWindow& table) : QObject(&table), table_(table
   marks_ = new KeyboardMarks(table, *this);
   for (int slot = 1; slot <= 9; ++slot) table.CardGraphic(slot)->setFocusPolicy(Qt::TabFocus);
   table.HScroll1()->setFocusPolicy(Qt::TabFocus);
+  // Right is faster, as the bar reads (a scroll bar inverts its keys).
+  table.HScroll1()->setInvertedControls(false);
   for (int i = 0; i < 2; ++i) table.opt_PlayOrDemo(i)->setFocusPolicy(Qt::TabFocus);
   connect(qApp, &QApplication::focusChanged, this, [this] {
     if (CardFace* face = FocusedFace()) markedSlot_ = face->HandSlot();

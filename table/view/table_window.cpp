@@ -393,6 +393,8 @@ void TableWindow::SetHighlight(const std::array<bool, 5>& marked) {
   for (int person = 1; person <= 4; ++person)
     playerName2_[static_cast<std::size_t>(person)]->setOpaque(marked[static_cast<std::size_t>(person)]);
   accessibility_->NamesShown(marked);
+  // The mark follows every change of the awaited position; so does the glow.
+  RefreshPlayable();
 }
 
 void TableWindow::SetCopyright(const std::string& text) { copyright_->setText(WithLineBreaks(text)); }
