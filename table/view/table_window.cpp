@@ -78,6 +78,8 @@ QFont Comic(double points, bool bold = false) {
 }  // namespace
 
 TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
+  // Before anything asks for the window's accessible element.
+  TableAccessibility::InstallTableElement();
   InstallFontSubstitutions();
   setWindowTitle("Tanvorel");
   setWindowIcon(ProgramIcon());
