@@ -194,10 +194,19 @@ Notepad::Notepad(QWidget* parent)
       command1_(new ColourButton("Click to Continue", this)),
       cmdPrevious_(new QPushButton("Back", this)) {
   setAccessibleName("Notepad");
-  // The message is where the keyboard rests: its accessible name is the text
-  // on the page, so that a screen reader speaks every new message.
-  helpMessage_->setFocusPolicy(Qt::TabFocus);
-  helpMessage_->setAccessibleName("Notepad message");
+  // The message is where the keyboard rests, on one of two elements over the
+  // page named by its text. Screen readers speak the element that takes the
+  // focus, so a new message goes to the other one and the focus follows it.
+  // (Qt 6.4 sends a name change without the new name, which screen readers
+  // cannot speak.)
+  helpMessage_->setAccessibleName("Notepad page");
+  for (QWidget*& element : spoken_) {
+    element = new QWidget(this);
+    element->setAttribute(Qt::WA_TransparentForMouseEvents);
+    element->setAttribute(Qt::WA_NoSystemBackground);
+    element->setFocusPolicy(Qt::TabFocus);
+    element->setAccessibleName(" ");
+  }
   speech_.setSingleShot(true);
   speech_.setInterval(0);
   connect(&speech_, &QTimer::timeout, this, &Notepad::Speak);
@@ -223,6 +232,7 @@ Notepad::Notepad(QWidget* parent)
 
 void Notepad::resizeEvent(QResizeEvent*) {
   helpMessage_->setGeometry(ToPixels(kHelpMessageRect));
+  for (QWidget* element : spoken_) element->setGeometry(helpMessage_->geometry());
   command1_->setGeometry(ToPixels(kContinueRect));
   cmdPrevious_->setGeometry(ToPixels(kBackRect));
   // The text keeps clear of the buttons below it.
@@ -253,18 +263,24 @@ QString Notepad::spokenText() const {
 
 void Notepad::Speak() {
   const QString text = spokenText();
-  // The same text again (a second reminder, say) is still a new message:
-  // screen readers ignore a name that did not change, so it changes by a
-  // trailing space that nobody hears.
-  const QString name = text == helpMessage_->accessibleName() ? text + QChar(' ') : text;
-  helpMessage_->setAccessibleName(name);
+  QWidget* now = spoken_[current_];
+  if (now->hasFocus()) {
+    // The other element takes the text and the focus: it is spoken, also
+    // when the text is the same as before (a second reminder, say).
+    current_ = 1 - current_;
+    spoken_[current_]->setAccessibleName(text);
+    spoken_[current_]->setFocus(Qt::OtherFocusReason);
+  } else {
+    // The keyboard is elsewhere: the message waits to be read when it comes back.
+    for (QWidget* element : spoken_) element->setAccessibleName(text);
+  }
   emit spoken(text);
 }
 
 void Notepad::setContinueVisible(bool visible) {
   // Continue going away under the keyboard: the keyboard goes back to the
   // message rather than on to Back.
-  if (!visible && command1_->hasFocus()) helpMessage_->setFocus(Qt::OtherFocusReason);
+  if (!visible && command1_->hasFocus()) messageElement()->setFocus(Qt::OtherFocusReason);
   command1_->setVisible(visible);
 }
 

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "art/view/picture.h"
@@ -78,7 +79,7 @@ class Notepad : public QWidget {
   // What a screen reader is given for the message now.
   QString spokenText() const;
   // The element that holds the keyboard between other controls.
-  QWidget* messageElement() const { return helpMessage_; }
+  QWidget* messageElement() const { return spoken_[current_]; }
   QString helpMessage() const { return helpMessage_->text(); }
   void setContinueVisible(bool visible);
   bool continueVisible() const { return !command1_->isHidden(); }
@@ -112,6 +113,8 @@ class Notepad : public QWidget {
   QPushButton* cmdPrevious_;
   QTimer timer1_;
   QTimer speech_;
+  std::array<QWidget*, 2> spoken_{};
+  std::size_t current_ = 0;
   QString spokenExtra_;
 };
 

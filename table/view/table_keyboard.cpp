@@ -75,6 +75,7 @@ QRegion KeyboardMarks::MarksRegion() const {
 
 void KeyboardMarks::Refresh() {
   const QRegion now = MarksRegion();
+  if (now == painted_) return;  // nothing moved: the marks on screen stand
   update(now.united(painted_));
 }
 
@@ -262,14 +263,14 @@ void TableKeyboard::ShowHint() {
   hintSlot_ = key > 0 ? slot : 0;
   if (hintSlot_) markedSlot_ = slot;
   // Said on the notepad's message, where the keyboard rests for it.
-  if (QApplication::focusWidget() != table_.Notepad1()->messageElement()) RestOnMessage();
   table_.Notepad1()->announce(ToQt(HintText(key, face ? FromQt(face->accessibleName()) : std::string())));
+  if (QApplication::focusWidget() != table_.Notepad1()->messageElement()) RestOnMessage();
   marks_->Refresh();
 }
 
 void TableKeyboard::SpeakScore() {
-  if (QApplication::focusWidget() != table_.Notepad1()->messageElement()) RestOnMessage();
   table_.Notepad1()->announce(ToQt(ScoreSummary(table_.match().State(), table_.match().Sheet())));
+  if (QApplication::focusWidget() != table_.Notepad1()->messageElement()) RestOnMessage();
 }
 
 bool TableKeyboard::KeyPressed(QKeyEvent* event) {

@@ -95,6 +95,7 @@ TEST_F(KeyboardTest, AWholeMatchPlayedByKeysAloneReachesTheEndAndSaysEveryMessag
   QSignalSpy closed(table.data(), &TableWindow::tableClosed);
   EXPECT_EQ(Focus(), Message());
   int turns = 0, presses = 0, namesChecked = 0, unspoken = 0;
+  QString lastSpoken;
   for (int step = 0; step < 6000 && !table->isClosed(); ++step) {
     if (CardAwaited()) {
       // Each card of the hand is named by what it shows.
@@ -133,16 +134,19 @@ TEST_F(KeyboardTest, AWholeMatchPlayedByKeysAloneReachesTheEndAndSaysEveryMessag
     const QString text = Spoken(table->Notepad1()->helpMessage());
     EXPECT_EQ(Message()->accessibleName().trimmed(), text.trimmed());
     if (accessible) {
-      // ... and it was told of the change: the last name change of the
-      // focused element carries the text.
+      // ... and a screen reader was told: the element holding the text took
+      // the focus (what screen readers speak), or, when nothing new was
+      // said, the last focus event still carries the text.
       auto& log = AccessibleEvents::Log();
       auto last = std::find_if(log.rbegin(), log.rend(), [&](const AccessibleEvents::Event& e) {
-        return e.type == QAccessible::NameChanged && e.object == Message();
+        return e.type == QAccessible::Focus && e.object == Message();
       });
-      if (last == log.rend() || last->name.trimmed() != text.trimmed()) {
+      const bool said = last != log.rend() && last->name == text;
+      if (!said && lastSpoken != text) {
         ADD_FAILURE() << "step " << step << ": \"" << text.toStdString() << "\" was not said";
         ++unspoken;
       }
+      if (said) lastSpoken = text;
       log.clear();
     }
   }

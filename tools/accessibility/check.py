@@ -8,8 +8,8 @@ with the keyboard, then checks what a screen reader would read:
 - the element holding the keyboard is named by the notepad's text;
 - the hand's cards are named by what they show, the hands of backs are one
   element each, and the score book has its summary;
-- a Continue pressed with Space raises a name change on the focused element
-  carrying the next message, the kind of event a screen reader speaks.
+- a Continue pressed with Space moves the focus to an element named by the
+  next message, the kind of event a screen reader speaks.
 
 Exits 0 when all holds, 1 with the reasons otherwise.
 """
@@ -40,6 +40,14 @@ children = []
 
 
 def start_x():
+    # An X server on a display it picks; tried again should it not answer.
+    for _ in range(3):
+        if try_x():
+            return
+    failures.append("no X server could be started")
+
+
+def try_x():
     read, write = os.pipe()
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -53,8 +61,11 @@ def start_x():
         number += chunk
     os.environ["DISPLAY"] = ":" + number.decode().strip()
     # Ready once a client can talk to it.
-    wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL).returncode == 0, 10)
+    if wait_for(lambda: subprocess.run(["xdotool", "getmouselocation"], stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL).returncode == 0, 10):
+        return True
+    xvfb.terminate()
+    return False
 
 
 def xdotool(*args):
@@ -120,6 +131,8 @@ def walk(node, depth=0):
 
 def main():
     start_x()
+    if failures:
+        return
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     children.append(launcher)
@@ -188,31 +201,28 @@ def main():
     if not books or books[0].description != SUMMARY:
         failures.append("the score book says %r" % (books[0].description if books else None))
 
-    # A Continue by Space: the focused element's name changes to the next
+    # A Continue by Space: the focus moves to an element named by the next
     # message, which is what a screen reader speaks.
     heard = []
 
     def listen(event):
-        try:
-            focused_now = event.source.getState().contains(pyatspi.STATE_FOCUSED)
-        except Exception:
-            focused_now = False
-        heard.append((event.type, event.source.name, focused_now))
+        if event.type.startswith("object:state-changed:focused") and not event.detail1:
+            return
+        heard.append((event.type, event.source.name))
 
-    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name", "focus:")
+    pyatspi.Registry.registerEventListener(listen, "focus:", "object:state-changed:focused")
 
     def press():
-        focus("Tanvorel")
+        time.sleep(0.5)
         xdotool("key", "space")
         time.sleep(1.5)
         GLib.idle_add(pyatspi.Registry.stop)
 
     threading.Thread(target=press, daemon=True).start()
     pyatspi.Registry.start()
-    spoken = [h for h in heard if h[0].startswith("object:property-change:accessible-name") and h[2]]
     print("events: %r" % heard[:10])
-    if not any(text.strip() == SECOND for _, text, _ in spoken):
-        failures.append("no name change of the focused element carried the next message; heard %r" % heard[:10])
+    if not any(name.strip() == SECOND for _, name in heard):
+        failures.append("the focus did not move to the next message; heard %r" % heard[:10])
 
 
 try:
