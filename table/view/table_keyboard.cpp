@@ -208,7 +208,9 @@ bool TableKeyboard::FocusNext(bool next) {
     }
     at = static_cast<int>(stops.size()) - 1;
   } else if (focus == table_.opt_PlayOrDemo(0) || focus == table_.opt_PlayOrDemo(1)) {
-    at = 3;
+    // The mode buttons are one stop, whichever of them has the focus.
+    for (std::size_t i = 0; i < stops.size(); ++i)
+      if (stops[i] == table_.opt_PlayOrDemo(0) || stops[i] == table_.opt_PlayOrDemo(1)) at = static_cast<int>(i);
   } else {
     const auto found = std::find(stops.begin(), stops.end(), focus);
     if (found != stops.end()) at = static_cast<int>(found - stops.begin());
@@ -247,7 +249,8 @@ void TableKeyboard::PlayMarked() { PlayFace(MarkedFace()); }
 void TableKeyboard::PlayFace(CardFace* face) {
   if (!face) return;
   table_.OnFaceClicked(face);
-  if (!face->PictureShown() && FocusedFace() == face) RestOnMessage();
+  // Played: the keyboard goes back to the message, where what follows is read.
+  if (!face->PictureShown()) RestOnMessage();
   hintSlot_ = 0;
   marks_->Refresh();
 }
@@ -294,6 +297,8 @@ bool TableKeyboard::KeyPressed(QKeyEvent* event) {
         return true;
       }
       if (table_.Notepad1()->continueVisible()) {
+        // From the hand, back to the message first, so that the next one is read.
+        if (FocusedFace()) RestOnMessage();
         table_.PressContinue();
       } else if (CardAwaited()) {
         if (MarkerShown())
@@ -303,7 +308,10 @@ bool TableKeyboard::KeyPressed(QKeyEvent* event) {
       }
       return true;
     }
-    case Qt::Key_Backspace: table_.PressBack(); return true;
+    case Qt::Key_Backspace:
+      if (FocusedFace()) RestOnMessage();
+      table_.PressBack();
+      return true;
     case Qt::Key_Left:
     case Qt::Key_Right:
       // The mode buttons and the speed bar use the arrows themselves.

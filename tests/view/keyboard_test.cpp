@@ -192,6 +192,20 @@ TEST_F(KeyboardTest, TabReachesEveryControlOnceAndTheFocusIsAlwaysDrawn) {
   EXPECT_EQ(table->HScroll1()->value(), speed + 1);
   Key(Qt::Key_D);
 
+  // With Continue gone (the player's card awaited) the stops close up.
+  SpaceToHumansCard();
+  ASSERT_TRUE(CardAwaited());
+  Message()->setFocus();
+  std::vector<QWidget*> awaited;
+  for (int i = 0; i < 4; ++i) {
+    Key(Qt::Key_Tab);
+    awaited.push_back(Focus());
+  }
+  EXPECT_EQ(awaited[0], notepad->backButton());
+  EXPECT_EQ(awaited[1], table->opt_PlayOrDemo(0));
+  EXPECT_TRUE(qobject_cast<CardFace*>(awaited[2]));
+  EXPECT_EQ(awaited[3], Message());
+
   // The ring is drawn, bold, around whatever has the focus.
   for (QWidget* w : {static_cast<QWidget*>(notepad->backButton()), Message(), static_cast<QWidget*>(table->opt_PlayOrDemo(0))}) {
     w->setFocus();
@@ -274,6 +288,8 @@ TEST_F(KeyboardTest, DigitsPlayTheNthCardOfTheFan) {
   fan[4]->setFocus();  // the marker elsewhere does not matter
   Key(Qt::Key_2);
   EXPECT_EQ(S().PlayedCards[static_cast<std::size_t>(S().CurrentPlayer)], card);
+  // The keyboard is back on the message, where what follows is read.
+  EXPECT_EQ(Focus(), Message());
 }
 
 TEST_F(KeyboardTest, DSwitchesTheModeAsAClickDoesAndPlusMinusMoveTheSpeed) {
