@@ -145,13 +145,18 @@ TableKeyboard::TableKeyboard(TableWindow& table) : QObject(&table), table_(table
   // Right is faster, as the bar reads (a scroll bar inverts its keys).
   table.HScroll1()->setInvertedControls(false);
   for (int i = 0; i < 2; ++i) table.opt_PlayOrDemo(i)->setFocusPolicy(Qt::TabFocus);
-  connect(qApp, &QApplication::focusChanged, this, [this] {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] {
     if (CardFace* face = FocusedFace()) markedSlot_ = face->HandSlot();
     marks_->Refresh();
   });
 }
 
 TableKeyboard::~TableKeyboard() = default;
+
+void TableKeyboard::Detach() {
+  disconnect(focusWatch_);
+  fastForward_->Stop();
+}
 
 CardFace* TableKeyboard::FaceForSlot(int slot) const {
   if (slot < 1 || slot > 9) return nullptr;

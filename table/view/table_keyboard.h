@@ -58,6 +58,8 @@ class TableKeyboard : public QObject {
   void HandChanged();
   // The keyboard back on the notepad's message.
   void RestOnMessage();
+  // The table is going: its focus changes are no longer followed.
+  void Detach();
 
   // The Tab stops, in order: the message, Continue, Back, the mode buttons,
   // the speed bar, the hand (those that can be reached now).
@@ -81,6 +83,7 @@ class TableKeyboard : public QObject {
   TableWindow& table_;
   KeyboardMarks* marks_ = nullptr;
   FastForward* fastForward_ = nullptr;
+  QMetaObject::Connection focusWatch_;
   int markedSlot_ = 0;  // hand slot under the marker
   int hintSlot_ = 0;    // hand slot the hint marks, 0 for none
 };

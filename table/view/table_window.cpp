@@ -102,6 +102,8 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
 }
 
 TableWindow::~TableWindow() {
+  // Hiding the window on its way out moves the focus; nobody follows it now.
+  keyboard_->Detach();
   // The match outlives nothing of the window: whatever still calls it finds
   // a table that has gone.
   match_.DetachTable();
