@@ -48,7 +48,6 @@ QRectF ScoreBookView::labelRect(SheetLabel label, int index) const { return Loca
 void ScoreBookView::CaptionChanged(SheetLabel label, int index) {
   if (index < 1 || index > ScoreSheet::Count(label)) return;
   update(labelRect(label, index).toAlignedRect().adjusted(-2, -2, 2, 2));
-  if (label == SheetLabel::ScoreTotal || label == SheetLabel::Wickets) UpdateAccessibleText();
 }
 
 QString ScoreBookView::caption(SheetLabel label, int index) const { return ToQt(sheet_.Caption(label, index)); }
@@ -61,19 +60,12 @@ void ScoreBookView::setHomeTeamName(const QString& name) {
     if (c.category() == QChar::Other_Control) c = QChar(' ');
   homeTeamShown_ = QFontMetricsF(TeamFont()).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect).width());
   update();
-  UpdateAccessibleText();
 }
 
 QString ScoreBookView::teamName(int index) const {
   if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
   const char* text = kTeamNameLabels[static_cast<std::size_t>(index)].text;
   return text ? QString::fromLatin1(text) : homeTeam_;
-}
-
-void ScoreBookView::UpdateAccessibleText() {
-  setAccessibleDescription(QString("Home team %1: %2 runs for %3 wickets. Away team Dad and Uncle Marlo: %4 runs for %5 wickets.")
-                               .arg(homeTeam_, caption(SheetLabel::ScoreTotal, 1), caption(SheetLabel::Wickets, 1),
-                                    caption(SheetLabel::ScoreTotal, 2), caption(SheetLabel::Wickets, 2)));
 }
 
 void ScoreBookView::paintEvent(QPaintEvent* event) {

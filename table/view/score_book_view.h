@@ -33,8 +33,6 @@ class ScoreBookView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void UpdateAccessibleText();
-
   const ScoreSheet& sheet_;
   PicturePtr picture_;
   QString homeTeam_;
