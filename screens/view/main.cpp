@@ -11,11 +11,14 @@
 
 #include "art/view/fonts.h"
 #include "cards/view/art_library.h"
+#include "screens/library_settings.h"
 #include "screens/view/goodbye_window.h"
+#include "screens/view/window_watch.h"
 #include "screens/view/startup_window.h"
 #include "table/view/table_window.h"
 
 int main(int argc, char** argv) {
+  tanvorel::KeepLibrariesFromWriting();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tanvorel");
   QCoreApplication::setOrganizationName("Tanvorel Games");
@@ -25,6 +28,9 @@ int main(int argc, char** argv) {
   // happens to be the last one open: between the splash closing and the
   // farewell showing there can be a moment with no window at all.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // Whatever takes the last window away, the program ends with it.
+  tanvorel::WindowWatch windowWatch;
 
   tanvorel::Goodbye farewell;
   QObject::connect(&farewell, &tanvorel::Goodbye::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
