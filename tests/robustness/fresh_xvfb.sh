@@ -29,10 +29,13 @@ if [ -z "$display" ]; then
   exit 1
 fi
 
-# Every process of the run carries this mark in its environment.
+# Every process of the run carries this mark in its environment. Of the
+# caller's environment only the sanitizers' settings go through.
 mark="TANVOREL_FRESH_RUN=$work"
 env -i PATH="$PATH" HOME="$work/home" DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8 \
-  QT_LOGGING_RULES="qt.multimedia*=false" "$mark" "$@"
+  QT_LOGGING_RULES="qt.multimedia*=false" "$mark" \
+  ${ASAN_OPTIONS+"ASAN_OPTIONS=$ASAN_OPTIONS"} ${UBSAN_OPTIONS+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} \
+  "$@"
 status=$?
 
 sleep 1

@@ -91,6 +91,13 @@ TEST(WindowGone, DestroyingTheLastWindowFromOutsideEndsTheProgram) {
   Display display;
   ASSERT_TRUE(display.ok());
 
+  // Built with the sanitizers, the program keeps its leak check off: the
+  // media libraries hold allocations to the end, which it cannot tell from
+  // leaks (as in the test binaries that play media).
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string options = std::string(asan != nullptr ? asan : "") + (asan != nullptr && *asan ? ":" : "") + "detect_leaks=0";
+  setenv("ASAN_OPTIONS", options.c_str(), 1);
+
   char program[] = TANVOREL_PROGRAM;
   char* argv[] = {program, nullptr};
   pid_t pid = 0;
