@@ -107,12 +107,7 @@ SideFileBytes ReadSideFile(const fs::path& path, std::size_t maxBytes) {
   file.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (file.fd < 0) {
     const int error = errno;
-    if (error == ENOENT || error == ELOOP || error == ENOTDIR) {
-      result.why = NotAFileReason(path);
-    } else {
-      result.status = SideFileBytes::Status::Failed;
-      result.why = std::strerror(error);
-    }
+    result.why = error == ENOENT || error == ELOOP || error == ENOTDIR ? NotAFileReason(path) : std::strerror(error);
     return result;
   }
   struct stat info {};

@@ -29,8 +29,8 @@ bool IsRegularSideFile(const std::filesystem::path& path);
 struct SideFileBytes {
   enum class Status {
     Read,      // `bytes` holds the file, or its first `maxBytes` when `cut`
-    NotAFile,  // missing, or not a regular file: a folder, pipe, device, socket, link loop
-    Failed,    // a regular file that could not be opened or read
+    NotAFile,  // missing, not a regular file (a folder, pipe, device, socket, link loop), or not to be opened
+    Failed,    // a regular file that opened but could not be read
   };
   Status status = Status::NotAFile;
   std::string bytes;
