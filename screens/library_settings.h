@@ -8,8 +8,9 @@
 namespace tanvorel {
 
 // Call first thing in main, before the application object exists. Turns
-// off Qt's shader disk cache, and D-Bus's autolaunch where no session bus is
-// named (a session that has one keeps it: screen readers talk over it).
+// off Qt's shader disk cache, and D-Bus's autolaunch where the session has
+// no bus: none named in DBUS_SESSION_BUS_ADDRESS and none in its runtime
+// folder. A session that has one keeps it: screen readers talk over it.
 void KeepLibrariesFromWriting();
 
 }  // namespace tanvorel
