@@ -1,6 +1,7 @@
 #include "screens/view/window_watch.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -11,10 +12,15 @@
 
 namespace tanvorel {
 
-WindowWatch::WindowWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
+WindowWatch::WindowWatch() {
+  QCoreApplication::instance()->installNativeEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(this);
+}
 
 WindowWatch::~WindowWatch() {
-  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+  QCoreApplication::instance()->removeEventFilter(this);
 }
 
 bool WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -42,10 +48,30 @@ void WindowWatch::WindowDestroyed(quintptr nativeId) {
     ours = ours || (widget->internalWinId() == nativeId && widget->testAttribute(Qt::WA_WState_Created));
   if (!ours) return;
   destroyed_.insert(nativeId);
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && !destroyed_.contains(widget->internalWinId())) return;
+  QuitWithoutWindows();
+}
+
+bool WindowWatch::eventFilter(QObject* watched, QEvent* event) {
+  // Once a window is gone, every window shown or hidden may leave nothing on screen.
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !destroyed_.isEmpty()) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget != nullptr && widget->isWindow()) QuitWithoutWindows();
   }
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  return false;
+}
+
+void WindowWatch::QuitWithoutWindows() {
+  // Looked at once the current event is done: a window hidden in it may
+  // be followed at once by another one shown.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+          if (widget->isVisible() && !destroyed_.contains(widget->internalWinId())) return;
+        }
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace tanvorel
