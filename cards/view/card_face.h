@@ -44,6 +44,7 @@ class CardFace : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -61,6 +62,7 @@ class CardFace : public QWidget {
   bool playable_ = false;
   bool alwaysHidden_ = false;
   bool hovered_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace tanvorel

@@ -77,7 +77,6 @@ void ScoreBookView::setCaption(SheetLabel label, int index, const QString& text)
   if (caption == nullptr || *caption == text) return;
   *caption = text;
   update(labelRect(label, index).toAlignedRect().adjusted(-2, -2, 2, 2));
-  if (label == SheetLabel::ScoreTotal || label == SheetLabel::Wickets) UpdateAccessibleText();
 }
 
 QString ScoreBookView::caption(SheetLabel label, int index) const {
@@ -93,18 +92,12 @@ void ScoreBookView::setHomeTeamName(const QString& name) {
     if (c.category() == QChar::Other_Control) c = QChar(' ');
   homeTeamShown_ = QFontMetricsF(TeamFont()).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect).width());
   update();
-  UpdateAccessibleText();
 }
 
 QString ScoreBookView::teamName(int index) const {
   if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
   const char* text = kTeamNameLabels[static_cast<std::size_t>(index)].text;
   return text ? QString::fromLatin1(text) : homeTeam_;
-}
-
-void ScoreBookView::UpdateAccessibleText() {
-  setAccessibleDescription(QString("Home team %1: %2 runs for %3 wickets. Away team Dad and Uncle Marlo: %4 runs for %5 wickets.")
-                               .arg(homeTeam_, scoreTotal_[1], wickets_[1], scoreTotal_[2], wickets_[2]));
 }
 
 void ScoreBookView::paintEvent(QPaintEvent* event) {

@@ -32,7 +32,6 @@ class ScoreBookView : public QWidget {
 
  private:
   QString* find(SheetLabel label, int index);
-  void UpdateAccessibleText();
 
   PicturePtr picture_;
   std::array<QString, 121> score_;

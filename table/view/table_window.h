@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ class QEventLoop;
 namespace tanvorel {
 
 class PenOverlay;
+class TableAccessibility;
+class TableKeyboard;
 
 class TableWindow : public QWidget, public TableOps {
   Q_OBJECT
@@ -68,6 +71,8 @@ class TableWindow : public QWidget, public TableOps {
   QInputDialog* NamePrompt() const { return nameDialog_; }
   // The face-up cards of the hand from left to right, as the fan shows them.
   std::vector<CardFace*> VisibleHandFaces() const;
+  TableKeyboard* Keyboard() const { return keyboard_; }
+  TableAccessibility* Accessibility() const { return accessibility_.get(); }
 
   // --- TableOps: what the match asks of the table.
   void ShowPlayedCard(int position, int card) override;
@@ -98,13 +103,16 @@ class TableWindow : public QWidget, public TableOps {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  friend class TableKeyboard;
+  friend class FastForward;
+
   void BuildControls();
-  void BuildKeyboard();
   void PressContinue();
   void PressBack();
-  void PlayFaceAt(int n);
   void OnFaceClicked(CardFace* face);
   void RefreshPlayable();
   void DeleteIfDone();
@@ -129,6 +137,8 @@ class TableWindow : public QWidget, public TableOps {
   QScrollBar* demoSpeed_ = nullptr;
   QTimer autoPlayTimer_;
   PenOverlay* pen_ = nullptr;
+  std::unique_ptr<TableAccessibility> accessibility_;
+  TableKeyboard* keyboard_ = nullptr;
   // Pictures to draw ahead, at the sizes the table shows them, while the
   // player reads the notepad, so that no paint has to draw one first.
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;
