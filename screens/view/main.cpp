@@ -16,9 +16,11 @@
 #include "art/view/fonts.h"
 #include "cards/view/art_library.h"
 #include "screens/command_line.h"
+#include "screens/library_settings.h"
 #include "screens/view/goodbye_window.h"
 #include "screens/view/media_support.h"
 #include "screens/view/quiet_start.h"
+#include "screens/view/window_watch.h"
 #include "screens/view/startup_window.h"
 #include "table/side_files.h"
 #include "table/view/table_window.h"
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
   }
 
   tanvorel::QuietenStartUp();
+  tanvorel::KeepLibrariesFromWriting();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tanvorel");
   QCoreApplication::setOrganizationName("Tanvorel Games");
@@ -51,6 +54,9 @@ int main(int argc, char** argv) {
   // happens to be the last one open: between the splash closing and the
   // farewell showing there can be a moment with no window at all.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // Whatever takes the last window away, the program ends with it.
+  tanvorel::WindowWatch windowWatch;
 
   tanvorel::Goodbye farewell;
   QObject::connect(&farewell, &tanvorel::Goodbye::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
