@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
 #include "art/art_sizes.h"
 #include "art/card_faces.h"
@@ -14,7 +16,59 @@ namespace tanvorel {
 
 // ---------------------------------------------------------------- Picture
 
-Picture::Picture(QSize size, Sketch sketch) : size_(size), sketch_(std::move(sketch)) {}
+namespace {
+
+// Every picture alive, so that a new round of sizes reaches all their caches.
+struct Registry {
+  std::mutex mutex;
+  std::unordered_set<const Picture*> pictures;
+  unsigned round = 1;
+};
+Registry& Pictures() {
+  static Registry* registry = new Registry;  // never destroyed: pictures may outlive static destruction
+  return *registry;
+}
+
+}  // namespace
+
+Picture::Picture(QSize size, Sketch sketch) : size_(size), sketch_(std::move(sketch)) {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  r.pictures.insert(this);
+}
+
+Picture::~Picture() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  r.pictures.erase(this);
+}
+
+std::size_t Picture::BeginNewSizes() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  const unsigned previous = r.round++;
+  std::size_t freed = 0;
+  for (const Picture* picture : r.pictures) {
+    auto& cache = picture->cache_;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->round < previous) {
+        freed += static_cast<std::size_t>(it->image.sizeInBytes());
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return freed;
+}
+
+std::size_t Picture::AllCacheBytes() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  std::size_t total = 0;
+  for (const Picture* picture : r.pictures) total += picture->cacheBytes();
+  return total;
+}
 
 void Picture::drawVector(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
@@ -37,8 +91,12 @@ QImage Picture::render(QSize pixels, double dpr) const {
 }
 
 const QImage& Picture::cached(QSize pixels, double dpr) const {
+  const unsigned round = Pictures().round;
   auto hit = std::find_if(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
-  if (hit == cache_.begin() && hit != cache_.end()) return hit->image;
+  if (hit == cache_.begin() && hit != cache_.end()) {
+    hit->round = round;
+    return hit->image;
+  }
   Cached entry;
   if (hit != cache_.end()) {
     entry = std::move(*hit);
@@ -47,6 +105,7 @@ const QImage& Picture::cached(QSize pixels, double dpr) const {
     entry = {pixels, render(pixels, dpr)};
     if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
   }
+  entry.round = round;
   cache_.insert(cache_.begin(), std::move(entry));
   return cache_.front().image;
 }
@@ -56,9 +115,12 @@ QSize Picture::DevicePixels(QSizeF logical, double dpr) {
           std::max(1, static_cast<int>(std::lround(logical.height() * dpr)))};
 }
 
-void Picture::prepare(QSizeF logical, double dpr) const {
+bool Picture::prepare(QSizeF logical, double dpr) const {
   const QSize pixels = DevicePixels(logical, dpr);
-  if (static_cast<long long>(pixels.width()) * pixels.height() <= kMaxCachedPixels) cached(pixels, dpr);
+  if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) return false;
+  const bool had = std::any_of(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
+  cached(pixels, dpr);
+  return !had;
 }
 
 void Picture::draw(QPainter& p, const QRectF& target) const {

@@ -23,9 +23,17 @@ namespace tanvorel {
 // pixel size it is drawn at, so repeated draws at the table's sizes are plain
 // image copies. Every control that holds the picture shares that cache. The
 // cache is for the user-interface thread only.
+//
+// When a window changes its scale, BeginNewSizes() starts a new round of
+// sizes: every picture lets go of the sizes it last drew before the previous
+// round, so that resizing the window again and again keeps the sizes of the
+// current scale and the one before it, never every size it went through.
 class Picture {
  public:
   Picture(QSize size, Sketch sketch);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
   // Designed pixel size, e.g. 169 x 263 for faces.
   QSize size() const { return size_; }
@@ -37,7 +45,8 @@ class Picture {
 
   // Renders into the cache ahead of time for drawing at `logical` size on a
   // device of ratio `dpr`, so that the first paint at that size is a copy.
-  void prepare(QSizeF logical, double dpr) const;
+  // Returns true when it had to draw.
+  bool prepare(QSizeF logical, double dpr) const;
 
   // Draws straight from the vector data, bypassing the cache.
   void drawVector(QPainter& p, const QRectF& target) const;
@@ -48,16 +57,24 @@ class Picture {
   std::size_t vectorBytes() const { return sketch_.bytes(); }
   std::size_t cacheBytes() const;
   void dropCache() const { cache_.clear(); }
+  std::size_t cachedSizes() const { return cache_.size(); }
+
+  // Starts a new round of sizes (see above); returns the bytes let go.
+  static std::size_t BeginNewSizes();
+  // Bytes held by the raster caches of every picture alive.
+  static std::size_t AllCacheBytes();
 
   // Sizes kept in the cache at once; the least recently drawn goes first.
   static constexpr std::size_t kMaxCachedSizes = 12;
-  // Larger draws are not cached.
-  static constexpr long long kMaxCachedPixels = 1 << 20;
+  // Larger draws are not cached (the score book full screen on a 4K
+  // screen is just under this).
+  static constexpr long long kMaxCachedPixels = 1 << 22;
 
  private:
   struct Cached {
     QSize pixels;
     QImage image;
+    unsigned round = 0;  // the round of sizes it was last drawn in
   };
   const QImage& cached(QSize pixels, double dpr) const;
   static QSize DevicePixels(QSizeF logical, double dpr);

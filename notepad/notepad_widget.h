@@ -99,6 +99,7 @@ class Notepad : public QWidget {
   NotepadText* helpMessage_;
   ColourButton* command1_;
   QPushButton* cmdPrevious_;
+  QFont smallFont_;  // the buttons' font at scale 1
   QTimer timer1_;
 };
 

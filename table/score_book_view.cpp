@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <cmath>
 
+#include "art/fonts.h"
+#include "art/scaled_stage.h"
 #include "table/score_sheet.h"
 #include "table/score_sheet_layout.h"
 #include "table/table_layout.h"
@@ -23,26 +26,25 @@ TwipRect WindowRect(SheetLabel label, int index) {
   return {};
 }
 
-QRectF LocalRect(const TwipRect& r) {
-  return QRectF(TwipsToPixels(r.left - kScoreBookRect.left), TwipsToPixels(r.top - kScoreBookRect.top),
-                TwipsToPixels(r.width), TwipsToPixels(r.height));
+QRectF LocalRect(const TwipRect& r, double s) {
+  return ToPixelsRectF({r.left - kScoreBookRect.left, r.top - kScoreBookRect.top, r.width, r.height}, s);
 }
 
-QFont CaptionFont() {
+QFont CaptionFont(double s) {
   QFont f("Comic Sans MS");
   f.setPointSizeF(8.25);
   f.setBold(true);
-  return f;
+  return ScaledFont(f, s);
 }
 
-QFont TeamFont() {
+QFont TeamFont(double s) {
   QFont f("Comic Sans MS");
   f.setPointSizeF(9.75);
   f.setBold(true);
   // The stand-in for Comic Sans runs wider; narrowed, the letters of the
   // team names keep to their places over the page headings.
   f.setStretch(88);
-  return f;
+  return ScaledFont(f, s);
 }
 
 }  // namespace
@@ -70,13 +72,16 @@ QString* ScoreBookView::find(SheetLabel label, int index) {
   return nullptr;
 }
 
-QRectF ScoreBookView::labelRect(SheetLabel label, int index) const { return LocalRect(WindowRect(label, index)); }
+QRectF ScoreBookView::labelRect(SheetLabel label, int index) const {
+  return LocalRect(WindowRect(label, index), ScaledStage::ScaleOf(this));
+}
 
 void ScoreBookView::setCaption(SheetLabel label, int index, const QString& text) {
   QString* caption = find(label, index);
   if (caption == nullptr || *caption == text) return;
   *caption = text;
-  update(labelRect(label, index).toAlignedRect().adjusted(-2, -2, 2, 2));
+  const int margin = static_cast<int>(std::ceil(3 * ScaledStage::ScaleOf(this)));
+  update(labelRect(label, index).toAlignedRect().adjusted(-margin, -margin, margin, margin));
   if (label == SheetLabel::ScoreTotal || label == SheetLabel::Wickets) UpdateAccessibleText();
 }
 
@@ -87,14 +92,21 @@ QString ScoreBookView::caption(SheetLabel label, int index) const {
 
 void ScoreBookView::setHomeTeamName(const QString& name) {
   homeTeam_ = name;
-  // One line, shortened with an ellipsis to the narrow box over the heading.
-  QString line = name;
-  for (QChar& c : line)
-    if (c.category() == QChar::Other_Control) c = QChar(' ');
-  homeTeamShown_ = QFontMetricsF(TeamFont()).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect).width());
+  ElideHomeTeam();
   update();
   UpdateAccessibleText();
 }
+
+void ScoreBookView::ElideHomeTeam() {
+  // One line, shortened with an ellipsis to the narrow box over the heading.
+  QString line = homeTeam_;
+  for (QChar& c : line)
+    if (c.category() == QChar::Other_Control) c = QChar(' ');
+  const double s = ScaledStage::ScaleOf(this);
+  homeTeamShown_ = QFontMetricsF(TeamFont(s)).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect, s).width());
+}
+
+void ScoreBookView::resizeEvent(QResizeEvent*) { ElideHomeTeam(); }
 
 QString ScoreBookView::teamName(int index) const {
   if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
@@ -114,25 +126,26 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
   picture_->draw(p, QRectF(rect()));
 
   const QRect dirty = event->rect();
+  const double s = ScaledStage::ScaleOf(this);
   p.setPen(QColor(20, 30, 110));  // the ink of a blue pen
-  p.setFont(CaptionFont());
+  p.setFont(CaptionFont(s));
   auto drawCaptions = [&](SheetLabel label) {
     for (int i = 1; i <= ScoreSheet::Count(label); ++i) {
       const QString& text = *find(label, i);
       if (text.isEmpty()) continue;
       const QRectF r = labelRect(label, i);
       if (!r.toAlignedRect().intersects(dirty)) continue;
-      p.drawText(r.adjusted(-3, -2, 3, 2), Qt::AlignCenter, text);
+      p.drawText(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), Qt::AlignCenter, text);
     }
   };
   for (SheetLabel label : {SheetLabel::Score, SheetLabel::Extras, SheetLabel::OverTotal, SheetLabel::ScoreTotal,
                            SheetLabel::Wickets})
     drawCaptions(label);
 
-  p.setFont(TeamFont());
+  p.setFont(TeamFont(s));
   p.setPen(Qt::black);
   for (std::size_t i = 0; i < kTeamNameLabels.size(); ++i) {
-    const QRectF r = LocalRect(kTeamNameLabels[i].rect);
+    const QRectF r = LocalRect(kTeamNameLabels[i].rect, s);
     const QString text = teamName(static_cast<int>(i));
     if (i == 0) {
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, homeTeamShown_);

@@ -29,8 +29,10 @@ class ScoreBookView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void ElideHomeTeam();
   QString* find(SheetLabel label, int index);
   void UpdateAccessibleText();
 

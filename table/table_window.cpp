@@ -11,6 +11,7 @@
 #include <QShortcut>
 
 #include "art/fonts.h"
+#include "art/scaled_stage.h"
 #include "cards/picture_view.h"
 #include "table/qt_text.h"
 #include "table/score_sheet_layout.h"
@@ -36,19 +37,22 @@ class PenOverlay : public QWidget {
     update(before.united(PenBounds()));
   }
   QRect PenBounds() const {
-    const QPointF a = ToPixelsF(tip_.x(), tip_.y()), b = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy);
-    return QRectF(a, b).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
+    const double s = ScaledStage::ScaleOf(this);
+    const QPointF a = ToPixelsF(tip_.x(), tip_.y(), s), b = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy, s);
+    const int margin = static_cast<int>(std::ceil(6 * s));
+    return QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF tip = ToPixelsF(tip_.x(), tip_.y());
-    const QPointF end = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy);
-    p.setPen(QPen(QColor(0, 0, 255), 5, Qt::SolidLine, Qt::RoundCap));
+    const double s = ScaledStage::ScaleOf(this);
+    const QPointF tip = ToPixelsF(tip_.x(), tip_.y(), s);
+    const QPointF end = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy, s);
+    p.setPen(QPen(QColor(0, 0, 255), 5 * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(tip + (end - tip) * 0.12, end);
-    p.setPen(QPen(QColor(0, 0, 120), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(0, 0, 120), 2 * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(tip, tip + (end - tip) * 0.14);  // the nib
   }
 
@@ -58,10 +62,11 @@ class PenOverlay : public QWidget {
 
 namespace {
 
+// Puts a control of the table on the table's stage, at its designed place.
 template <typename W>
 W* Place(W* widget, const TwipRect& r) {
-  widget->setGeometry(ToPixels(r));
-  return widget;
+  auto* stage = widget->parentWidget()->template findChild<ScaledStage*>(QString(), Qt::FindDirectChildrenOnly);
+  return stage->place(widget, r);
 }
 
 QFont Comic(double points, bool bold = false) {
@@ -78,8 +83,11 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   setWindowTitle("Tanvorel");
   setWindowIcon(ProgramIcon());
   setAccessibleName("Tanvorel card table");
-  setFixedSize(TwipsToPixelsRounded(kTableWidthTwips), TwipsToPixelsRounded(kTableHeightTwips));
+  resize(TwipsToPixelsRounded(kTableWidthTwips), TwipsToPixelsRounded(kTableHeightTwips));
+  setMinimumSize(TwipsToPixelsRounded(kTableWidthTwips, kSmallestScale), TwipsToPixelsRounded(kTableHeightTwips, kSmallestScale));
   PaintWhite(this);
+  stage_ = new ScaledStage(this, kTableWidthTwips, kTableHeightTwips);
+  connect(stage_, &ScaledStage::scaleChanged, this, &TableWindow::OnScaleChanged);
 
   BuildControls();
   BuildKeyboard();
@@ -147,7 +155,7 @@ void TableWindow::BuildControls() {
                                           Qt::AlignHCenter};
   for (int person = 1; person <= 4; ++person) {
     auto* label = Place(new NameLabel(nameAlignments[person], this), kPlayerNameRects[static_cast<std::size_t>(person)]);
-    label->setFont(Comic(9.75));
+    stage_->setDesignFont(label, Comic(9.75));
     label->setOpaque(false);  // the names and their marks come with the set-up
     playerName2_[static_cast<std::size_t>(person)] = label;
   }
@@ -157,7 +165,7 @@ void TableWindow::BuildControls() {
   copyright_->setWordWrap(true);
   QFont arial("Arial");
   arial.setPointSizeF(8.25);
-  copyright_->setFont(arial);
+  stage_->setDesignFont(copyright_, arial);
   copyright_->setAccessibleName("Rights notice");
   copyright_->setAutoFillBackground(true);
   QPalette notice = copyright_->palette();
@@ -192,8 +200,13 @@ void TableWindow::BuildControls() {
   demoSpeedLabel_->hide();
   demoSpeed_->hide();
 
-  pen_ = new PenOverlay(this);
-  pen_->setGeometry(rect());
+  // Text labels lie beneath every card, as the other labels lie over the
+  // score book: a card in the fan is never covered by a name or the notice.
+  for (QWidget* label : std::initializer_list<QWidget*>{copyright_, playerName2_[1], playerName2_[2],
+                                                        playerName2_[3], playerName2_[4], demoSpeedLabel_})
+    label->stackUnder(backsOpposite_[0]);
+
+  pen_ = Place(new PenOverlay(this), TwipRect{0, 0, kTableWidthTwips, kTableHeightTwips});
   pen_->setAccessibleName("Pen");
 }
 
@@ -205,6 +218,10 @@ void TableWindow::BuildKeyboard() {
   };
   for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) bind(QKeySequence(key), [this] { PressContinue(); });
   bind(QKeySequence(Qt::Key_Backspace), [this] { PressBack(); });
+  bind(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+  bind(QKeySequence(Qt::Key_Escape), [this] {
+    if (windowState() & Qt::WindowFullScreen) ToggleFullScreen();
+  });
   for (int n = 1; n <= 9; ++n) bind(QKeySequence(Qt::Key_0 + n), [this, n] { PlayFaceAt(n); });
 }
 
@@ -246,21 +263,35 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
   auto error = match_.SetUp(options);
   inSetUp_ = false;
   RefreshPlayable();
-  if (!error && !closed_) StartWarmingArt();
+  warming_ = !error && !closed_;
+  if (warming_) StartWarmingArt();
   DeleteIfDone();
   return error;
 }
 
 void TableWindow::StartWarmingArt() {
-  auto pictureSize = [](double longSideScale, bool sideways) {
-    const double longSide = TwipsToPixels(static_cast<float>(longSideScale * kCardLongSideTwips));
-    const double shortSide = TwipsToPixels(static_cast<float>(static_cast<float>(longSideScale * kCardLongSideTwips) * kCardShortSideRatio));
+  if (closed_) return;
+  const double s = stage_->scale();
+  auto pictureSize = [s](double longSideScale, bool sideways) {
+    const double longSide = TwipsToPixels(static_cast<float>(longSideScale * kCardLongSideTwips), s);
+    const double shortSide = TwipsToPixels(static_cast<float>(static_cast<float>(longSideScale * kCardLongSideTwips) * kCardShortSideRatio), s);
     return sideways ? QSizeF(longSide, shortSide) : QSizeF(shortSide, longSide);
   };
+  // Only what the table may show before the next deal: the cards in the
+  // hands, face up in the fan and played in the middle, and the backs. Every
+  // face at every size would hold tens of megabytes for cards not in play.
+  toWarm_.clear();
   ArtLibrary& art = ArtLibrary::instance();
-  for (const FaceHolder* holder : {&art.Batting(), &art.Bowling(), &art.Fielding()})
-    for (int n = 1; n <= holder->count(); ++n)
-      for (double scale : {1.0, 0.9}) toWarm_.emplace_back(holder->Card(n), pictureSize(scale, false));
+  const MatchState& state = match_.State();
+  for (int position = 1; position <= 4; ++position) {
+    const FaceHolder* holder = position == 1 ? &art.Bowling() : position == 3 ? &art.Fielding() : &art.Batting();
+    for (int slot = 1; slot <= 9; ++slot) {
+      const PicturePtr face = holder->Card(state.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]);
+      if (!face) continue;
+      toWarm_.emplace_back(face, pictureSize(0.9, false));
+      if (position == state.CurrentPlayer) toWarm_.emplace_back(face, pictureSize(1.0, false));
+    }
+  }
   const BackHolder& backs = art.ImageForm();
   for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
     toWarm_.emplace_back(backs.Back(name), pictureSize(0.5, false));
@@ -279,11 +310,12 @@ void TableWindow::WarmSomeArt() {
   while (!toWarm_.empty() && clock.elapsed() < 4) {
     const auto [picture, size] = toWarm_.back();
     toWarm_.pop_back();
-    if (picture) picture->prepare(size, dpr);
+    if (picture && picture->prepare(size, dpr)) drewAhead_ = true;
   }
   if (toWarm_.empty()) {
     warmTimer_.stop();
-    malloc_trim(0);  // hand back what drawing the pictures used on the way
+    if (drewAhead_) malloc_trim(0);  // hand back what drawing the pictures used on the way
+    drewAhead_ = false;
   }
 }
 
@@ -291,14 +323,29 @@ void TableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  CentreOnScreen(this);
+  stage_->openAtFirstSize();
 }
 
+void TableWindow::OnScaleChanged() {
+  // The pictures are drawn afresh at the new size; sizes from before the
+  // last change are let go.
+  Picture::BeginNewSizes();
+  if (warming_) StartWarmingArt();
+}
+
+double TableWindow::Scale() const { return stage_->scale(); }
+
+void TableWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 void TableWindow::paintEvent(QPaintEvent*) {
+  // The table's edges, on the stage and cut off at its edges.
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1));
-  for (const TwipLine& line : kTableEdges) p.drawLine(ToPixelsF(line.x1, line.y1), ToPixelsF(line.x2, line.y2));
+  const double s = stage_->scale();
+  p.translate(stage_->pos());
+  p.setClipRect(QRect(QPoint(0, 0), stage_->size()));
+  p.setPen(QPen(Qt::black, s));
+  for (const TwipLine& line : kTableEdges) p.drawLine(ToPixelsF(line.x1, line.y1, s), ToPixelsF(line.x2, line.y2, s));
 }
 
 // --- What the match asks of the table -----------------------------------
@@ -327,6 +374,8 @@ void TableWindow::ShowCards(int viewingPosition) {
     playedCard_[static_cast<std::size_t>(k)]->ShowCard(f.card, f.type, f.scaling);
   }
   RefreshPlayable();
+  // New hands: draw their cards ahead while the player reads.
+  if (warming_) StartWarmingArt();
 }
 
 void TableWindow::SetCaption(SheetLabel label, int index, const std::string& text) {
@@ -426,6 +475,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   match_.DetachTable();
   autoPlayTimer_.stop();
   warmTimer_.stop();
+  warming_ = false;
   toWarm_.clear();
   notepad_->flashTimer()->stop();
   for (QEventLoop* pause : pauses_) pause->quit();

@@ -27,6 +27,7 @@ class QEventLoop;
 namespace tanvorel {
 
 class PenOverlay;
+class ScaledStage;
 
 class TableWindow : public QWidget, public TableOps {
   Q_OBJECT
@@ -66,6 +67,10 @@ class TableWindow : public QWidget, public TableOps {
   QTimer* AutoPlayTimer() { return &autoPlayTimer_; }
   bool PenShown() const;
   QInputDialog* NamePrompt() const { return nameDialog_; }
+  // The scale the table is shown at (1: as designed, 792 x 554 pixels).
+  double Scale() const;
+  // The smallest the window may be made: this scale of its designed size.
+  static constexpr double kSmallestScale = 0.5;
   // The face-up cards of the hand from left to right, as the fan shows them.
   std::vector<CardFace*> VisibleHandFaces() const;
 
@@ -109,9 +114,12 @@ class TableWindow : public QWidget, public TableOps {
   void RefreshPlayable();
   void DeleteIfDone();
   void StartWarmingArt();
+  void OnScaleChanged();
+  void ToggleFullScreen();
   void WarmSomeArt();
 
   Match match_;
+  ScaledStage* stage_ = nullptr;
 
   std::array<CardFace*, 10> cardGraphic_{};
   std::array<CardFace*, 5> playedCard_{};
@@ -133,6 +141,8 @@ class TableWindow : public QWidget, public TableOps {
   // player reads the notepad, so that no paint has to draw one first.
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;
   QTimer warmTimer_;
+  bool warming_ = false;    // set-up done: the table draws ahead what it will show
+  bool drewAhead_ = false;  // this round of drawing ahead drew something
 
   QPointer<QInputDialog> nameDialog_;
   std::vector<QEventLoop*> pauses_;  // the pen's pauses under way, innermost last
