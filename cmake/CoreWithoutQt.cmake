@@ -1,4 +1,4 @@
-# Keeps the core free of Qt.
+# Keeps the core free of Qt, and the folders in their layers.
 #
 # tanvorel_forbid_qt(<target>) checks every source and header of the target:
 #  - no #include may name a Qt header (<QFoo>, <QtCore/...>, <qt6/...>, "qfoo.h"),
@@ -34,4 +34,61 @@ function(tanvorel_forbid_qt target)
     VERBATIM)
   add_custom_target(${target}_no_qt DEPENDS ${stamp})
   add_dependencies(${target} ${target}_no_qt)
+endfunction()
+
+# Keeps the folders in their layers (see check_layers.cmake) and the core and
+# the view apart by folder: every file in a view/ folder is view, every other
+# file of the six program folders is core.
+set(TANVOREL_LAYERS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_layers.cmake)
+
+function(tanvorel_check_layers core_target view_target)
+  set(all "")
+  foreach(dir IN ITEMS engine art cards notepad table screens)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND all ${found})
+  endforeach()
+  get_target_property(core_sources ${core_target} SOURCES)
+  set(misplaced "")
+  foreach(f IN LISTS all)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+    get_filename_component(name ${f} NAME)
+    get_filename_component(dir ${rel} DIRECTORY)
+    set(in_core FALSE)
+    foreach(s IN LISTS core_sources)
+      get_filename_component(abs "${s}" ABSOLUTE BASE_DIR "${CMAKE_SOURCE_DIR}/${dir}")
+      if(abs STREQUAL f)
+        set(in_core TRUE)
+        break()
+      endif()
+    endforeach()
+    if(rel MATCHES "/view/" AND in_core)
+      string(APPEND misplaced "  ${rel}: in a view/ folder but built into the core\n")
+    elseif(NOT rel MATCHES "/view/" AND NOT in_core)
+      string(APPEND misplaced "  ${rel}: outside view/ but not part of the core\n")
+    endif()
+  endforeach()
+  if(misplaced)
+    message(FATAL_ERROR "Core files live outside view/ folders, view files inside them:\n${misplaced}")
+  endif()
+  list(JOIN all "|" joined)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -DFILES=${joined} -DROOT=${CMAKE_SOURCE_DIR} -P ${TANVOREL_LAYERS_SCRIPT}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${out}${err}")
+  endif()
+  set(stamp ${CMAKE_BINARY_DIR}/layers.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${joined}" -DROOT=${CMAKE_SOURCE_DIR} -P ${TANVOREL_LAYERS_SCRIPT}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${all} ${TANVOREL_LAYERS_SCRIPT}
+    COMMENT "Checking that includes only look down the layers"
+    VERBATIM)
+  add_custom_target(layers_check ALL DEPENDS ${stamp})
+  add_dependencies(${core_target} layers_check)
+  if(TARGET ${view_target})
+    add_dependencies(${view_target} layers_check)
+  endif()
 endfunction()

@@ -12,6 +12,7 @@
 //   engine/result.cpp          the winner and the closing messages
 //   notepad/dialogue.cpp       MessageFromDatabase, Continue, Back, ShowMessage
 //   notepad/script.cpp         the numbered messages
+//   engine/score_sheet.cpp     the score sheet's captions
 //   table/deal.cpp             dealing fresh hands
 //   table/score_writing.cpp    writing a ball with the pen, clearing the sheet
 //   table/demo_mode.cpp        the mode buttons, the speed bar, the demo timer
@@ -23,11 +24,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/catalogue_error.h"
 #include "engine/match_state.h"
 #include "engine/random.h"
+#include "engine/score_sheet.h"
 #include "engine/table_ops.h"
-#include "table/catalogue.h"
-#include "table/score_sheet.h"
 
 namespace tanvorel {
 

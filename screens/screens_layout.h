@@ -2,7 +2,7 @@
 // Where everything stands on the splash and the farewell window, in twips
 // from the top-left corner of each window's client area.
 
-#include "table/twips.h"
+#include "art/twips.h"
 
 namespace tanvorel {
 

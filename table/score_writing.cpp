@@ -3,7 +3,7 @@
 // captions are written directly.
 
 #include "engine/match.h"
-#include "table/score_sheet_layout.h"
+#include "art/score_sheet_layout.h"
 
 namespace tanvorel {
 

@@ -1,6 +1,7 @@
 // Setting up the table and starting the match, card clicks, and closing.
 
 #include "engine/match.h"
+#include "table/catalogue.h"
 
 namespace tanvorel {
 

@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
-#include "art/fonts.h"
-#include "cards/art_library.h"
+#include "art/view/fonts.h"
+#include "cards/view/art_library.h"
 
 namespace {
 

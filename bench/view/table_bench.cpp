@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "art/fonts.h"
-#include "table/table_window.h"
+#include "art/view/fonts.h"
+#include "table/view/table_window.h"
 
 using namespace tanvorel;
 

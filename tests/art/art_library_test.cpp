@@ -13,9 +13,9 @@
 #include <tuple>
 
 #include "art/card_faces.h"
-#include "art/fonts.h"
-#include "cards/art_library.h"
-#include "table/score_sheet_layout.h"
+#include "art/view/fonts.h"
+#include "cards/view/art_library.h"
+#include "art/score_sheet_layout.h"
 
 namespace tanvorel {
 namespace {

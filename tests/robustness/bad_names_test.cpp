@@ -2,7 +2,7 @@
 // (shortened where it does not fit), the notepad keeps its texts whole, and
 // the match plays on.
 
-#include "table/qt_text.h"
+#include "table/view/qt_text.h"
 #include "tests/view/table_fixture.h"
 
 namespace tanvorel::testing {

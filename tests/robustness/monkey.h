@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "table/table_window.h"
+#include "table/view/table_window.h"
 
 namespace tanvorel::testing {
 

@@ -16,9 +16,9 @@
 #include <filesystem>
 #include <map>
 
-#include "screens/goodbye_window.h"
-#include "screens/startup_window.h"
-#include "table/table_window.h"
+#include "screens/view/goodbye_window.h"
+#include "screens/view/startup_window.h"
+#include "table/view/table_window.h"
 
 namespace tanvorel::testing {
 namespace {

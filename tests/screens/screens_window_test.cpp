@@ -16,12 +16,12 @@
 #include <filesystem>
 
 #include "screens/farewell_text.h"
-#include "screens/goodbye_window.h"
+#include "screens/view/goodbye_window.h"
 #include "screens/screens_layout.h"
-#include "screens/startup_window.h"
-#include "table/qt_text.h"
-#include "table/table_window.h"
-#include "table/twips_qt.h"
+#include "screens/view/startup_window.h"
+#include "table/view/qt_text.h"
+#include "table/view/table_window.h"
+#include "art/view/twips_qt.h"
 
 namespace tanvorel {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/score_sheet.h"
+#include "engine/score_sheet.h"
 
 namespace tanvorel::testing {
 

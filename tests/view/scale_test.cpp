@@ -4,9 +4,9 @@
 
 #include <QScreen>
 
-#include "art/scaled_stage.h"
-#include "table/score_sheet_layout.h"
-#include "table/table_layout.h"
+#include "art/view/scaled_stage.h"
+#include "art/score_sheet_layout.h"
+#include "art/table_layout.h"
 #include "tests/view/table_fixture.h"
 
 namespace tanvorel::testing {

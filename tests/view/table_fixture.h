@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "table/table_window.h"
+#include "table/view/table_window.h"
 
 namespace tanvorel::testing {
 

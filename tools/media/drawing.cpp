@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "art/card_faces.h"
-#include "art/fonts.h"
+#include "art/view/fonts.h"
 #include "tools/media/media_art.h"
 
 namespace tanvorel::media {

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "art/fonts.h"
-#include "table/table_layout.h"
-#include "table/table_window.h"
+#include "art/view/fonts.h"
+#include "art/table_layout.h"
+#include "table/view/table_window.h"
 #include "tools/media/media_art.h"
 #include "tools/media/synth.h"
 

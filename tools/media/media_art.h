@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "art/card_faces.h"
-#include "cards/art_library.h"
+#include "cards/view/art_library.h"
 
 namespace tanvorel::media {
 

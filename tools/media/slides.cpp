@@ -3,7 +3,7 @@
 #include <QPainterPath>
 
 #include "art/card_faces.h"
-#include "art/style.h"
+#include "art/view/style.h"
 #include "tools/media/media_art.h"
 
 namespace tanvorel::media {

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "art/fonts.h"
-#include "cards/art_library.h"
+#include "art/view/fonts.h"
+#include "cards/view/art_library.h"
 
 namespace {
 

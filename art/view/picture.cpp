@@ -1,0 +1,190 @@
+#include "art/view/picture.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <unordered_set>
+
+#include "art/view/art_sizes.h"
+#include "art/view/painters.h"
+
+namespace tanvorel {
+
+// ---------------------------------------------------------------- Picture
+
+namespace {
+
+// Every picture alive, so that a new round of sizes reaches all their caches.
+struct Registry {
+  std::mutex mutex;
+  std::unordered_set<const Picture*> pictures;
+  unsigned round = 1;
+};
+Registry& Pictures() {
+  static Registry* registry = new Registry;  // never destroyed: pictures may outlive static destruction
+  return *registry;
+}
+
+}  // namespace
+
+Picture::Picture(QSize size, Sketch sketch) : size_(size), sketch_(std::move(sketch)) {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  r.pictures.insert(this);
+}
+
+Picture::~Picture() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  r.pictures.erase(this);
+}
+
+std::size_t Picture::BeginNewSizes() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  const unsigned previous = r.round++;
+  std::size_t freed = 0;
+  for (const Picture* picture : r.pictures) {
+    auto& cache = picture->cache_;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->round < previous) {
+        freed += static_cast<std::size_t>(it->image.sizeInBytes());
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return freed;
+}
+
+std::size_t Picture::AllCacheBytes() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  std::size_t total = 0;
+  for (const Picture* picture : r.pictures) total += picture->cacheBytes();
+  return total;
+}
+
+void Picture::drawVector(QPainter& p, const QRectF& target) const {
+  if (target.isEmpty() || size_.isEmpty()) return;
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.translate(target.topLeft());
+  p.scale(target.width() / size_.width(), target.height() / size_.height());
+  p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::IntersectClip);
+  sketch_.play(p);
+  p.restore();
+}
+
+QImage Picture::render(QSize pixels, double dpr) const {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(dpr);
+  QPainter p(&image);
+  drawVector(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+  return image;
+}
+
+const QImage& Picture::cached(QSize pixels, double dpr) const {
+  const unsigned round = Pictures().round;
+  auto hit = std::find_if(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
+  if (hit == cache_.begin() && hit != cache_.end()) {
+    hit->round = round;
+    return hit->image;
+  }
+  Cached entry;
+  if (hit != cache_.end()) {
+    entry = std::move(*hit);
+    cache_.erase(hit);
+  } else {
+    entry = {pixels, render(pixels, dpr)};
+    if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
+  }
+  entry.round = round;
+  cache_.insert(cache_.begin(), std::move(entry));
+  return cache_.front().image;
+}
+
+QSize Picture::DevicePixels(QSizeF logical, double dpr) {
+  return {std::max(1, static_cast<int>(std::lround(logical.width() * dpr))),
+          std::max(1, static_cast<int>(std::lround(logical.height() * dpr)))};
+}
+
+bool Picture::prepare(QSizeF logical, double dpr) const {
+  const QSize pixels = DevicePixels(logical, dpr);
+  if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) return false;
+  const bool had = std::any_of(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
+  cached(pixels, dpr);
+  return !had;
+}
+
+void Picture::draw(QPainter& p, const QRectF& target) const {
+  if (target.isEmpty() || size_.isEmpty()) return;
+  const QTransform& world = p.worldTransform();
+  if (world.type() > QTransform::TxScale) return drawVector(p, target);
+  const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QSize pixels = DevicePixels(world.mapRect(target).size(), dpr);
+  if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) return drawVector(p, target);
+  p.drawImage(target, cached(pixels, dpr));
+}
+
+std::size_t Picture::cacheBytes() const {
+  std::size_t total = 0;
+  for (const Cached& c : cache_) total += static_cast<std::size_t>(c.image.sizeInBytes());
+  return total;
+}
+
+// ---------------------------------------------------------------- holders
+
+// ---------------------------------------------------------------- the other pictures
+
+namespace {
+
+PicturePtr Keep(QSize size, Sketch (*sketch)()) { return std::make_shared<const Picture>(size, sketch()); }
+
+}  // namespace
+
+PicturePtr TitlePicture() {
+  static const PicturePtr picture = Keep(kTitleSize, TitleSketch);
+  return picture;
+}
+PicturePtr ScoreBookPicture() {
+  static const PicturePtr picture = Keep(kScoreBookSize, ScoreBookSketch);
+  return picture;
+}
+PicturePtr NotepadPagePicture() {
+  static const PicturePtr picture = Keep(kNotepadPageSize, NotepadPageSketch);
+  return picture;
+}
+PicturePtr FarewellBoxPicture() {
+  static const PicturePtr picture = Keep(kFarewellBoxSize, FarewellBoxSketch);
+  return picture;
+}
+PicturePtr FarewellBatterPicture() {
+  static const PicturePtr picture = Keep(kFarewellBatterSize, FarewellBatterSketch);
+  return picture;
+}
+PicturePtr DefaultFacePicture() {
+  static const PicturePtr picture = Keep(kDefaultFaceSize, DefaultFaceSketch);
+  return picture;
+}
+PicturePtr DefaultBackPicture() {
+  static const PicturePtr picture = Keep(kDefaultBackSize, DefaultBackSketch);
+  return picture;
+}
+PicturePtr IconPicture() {
+  static const PicturePtr picture = Keep(kIconSize, IconSketch);
+  return picture;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(IconPicture()->render(QSize(side, side))));
+  return icon;
+}
+
+}  // namespace tanvorel

@@ -1,0 +1,103 @@
+#pragma once
+// A picture drawn from vector data, with its own small raster cache, and the
+// program's pictures that belong to no card holder (title, score book,
+// notepad page, farewell pictures, defaults, icon).
+
+#include <QIcon>
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "art/view/sketch.h"
+
+class QPainter;
+
+namespace tanvorel {
+
+// One picture, drawn from vector data; immutable once built.
+//
+// draw() keeps a small raster cache inside the picture, keyed by the device
+// pixel size it is drawn at, so repeated draws at the table's sizes are plain
+// image copies. Every control that holds the picture shares that cache. The
+// cache is for the user-interface thread only.
+//
+// When a window changes its scale, BeginNewSizes() starts a new round of
+// sizes: every picture lets go of the sizes it last drew before the previous
+// round, so that resizing the window again and again keeps the sizes of the
+// current scale and the one before it, never every size it went through.
+class Picture {
+ public:
+  Picture(QSize size, Sketch sketch);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // Designed pixel size, e.g. 169 x 263 for faces.
+  QSize size() const { return size_; }
+
+  // Draws the picture stretched to `target`, sharp at the painter's device
+  // pixel ratio. Under a rotating or shearing transform, or at very large
+  // sizes, the vector data is drawn directly instead of the cache.
+  void draw(QPainter& p, const QRectF& target) const;
+
+  // Renders into the cache ahead of time for drawing at `logical` size on a
+  // device of ratio `dpr`, so that the first paint at that size is a copy.
+  // Returns true when it had to draw.
+  bool prepare(QSizeF logical, double dpr) const;
+
+  // Draws straight from the vector data, bypassing the cache.
+  void drawVector(QPainter& p, const QRectF& target) const;
+
+  // A fresh image of `pixels` device pixels at device pixel ratio `dpr`.
+  QImage render(QSize pixels, double dpr = 1.0) const;
+
+  std::size_t vectorBytes() const { return sketch_.bytes(); }
+  std::size_t cacheBytes() const;
+  void dropCache() const { cache_.clear(); }
+  std::size_t cachedSizes() const { return cache_.size(); }
+
+  // Starts a new round of sizes (see above); returns the bytes let go.
+  static std::size_t BeginNewSizes();
+  // Bytes held by the raster caches of every picture alive.
+  static std::size_t AllCacheBytes();
+
+  // Sizes kept in the cache at once; the least recently drawn goes first.
+  static constexpr std::size_t kMaxCachedSizes = 12;
+  // Larger draws are not cached (the score book full screen on a 4K
+  // screen is just under this).
+  static constexpr long long kMaxCachedPixels = 1 << 22;
+
+ private:
+  struct Cached {
+    QSize pixels;
+    QImage image;
+    unsigned round = 0;  // the round of sizes it was last drawn in
+  };
+  const QImage& cached(QSize pixels, double dpr) const;
+  static QSize DevicePixels(QSizeF logical, double dpr);
+
+  QSize size_;
+  Sketch sketch_;
+  mutable std::vector<Cached> cache_;  // most recent first
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+// Pictures that belong to no holder; each is built on first use and kept.
+PicturePtr TitlePicture();           // 625 x 228
+PicturePtr ScoreBookPicture();       // 990 x 832
+PicturePtr NotepadPagePicture();     // 192 x 222
+PicturePtr FarewellBoxPicture();     // 344 x 270
+PicturePtr FarewellBatterPicture();  // 280 x 624
+PicturePtr DefaultFacePicture();     // 337 x 526
+PicturePtr DefaultBackPicture();     // 114 x 177
+PicturePtr IconPicture();            // 256 x 256, the drawing behind ProgramIcon()
+
+// The program's icon, drawn at 16, 32, 48, 64, 128 and 256 pixels.
+QIcon ProgramIcon();
+inline constexpr std::array<int, 6> kIconSizes = {16, 32, 48, 64, 128, 256};
+
+}  // namespace tanvorel

@@ -1,0 +1,158 @@
+#include "table/view/score_book_view.h"
+
+#include <QPainter>
+#include <QPaintEvent>
+#include <cmath>
+
+#include "art/view/fonts.h"
+#include "art/view/scaled_stage.h"
+#include "engine/score_sheet.h"
+#include "art/score_sheet_layout.h"
+#include "art/table_layout.h"
+#include "art/view/twips_qt.h"
+
+namespace tanvorel {
+
+namespace {
+
+TwipRect WindowRect(SheetLabel label, int index) {
+  switch (label) {
+    case SheetLabel::Score: return ScoreCellRect(index);
+    case SheetLabel::Extras: return ExtrasCellRect(index);
+    case SheetLabel::OverTotal: return OverTotalCellRect(index);
+    case SheetLabel::ScoreTotal: return ScoreTotalCellRect(index);
+    case SheetLabel::Wickets: return WicketsCellRect(index);
+  }
+  return {};
+}
+
+QRectF LocalRect(const TwipRect& r, double s) {
+  return ToPixelsRectF({r.left - kScoreBookRect.left, r.top - kScoreBookRect.top, r.width, r.height}, s);
+}
+
+QFont CaptionFont(double s) {
+  QFont f("Comic Sans MS");
+  f.setPointSizeF(8.25);
+  f.setBold(true);
+  return ScaledFont(f, s);
+}
+
+QFont TeamFont(double s) {
+  QFont f("Comic Sans MS");
+  f.setPointSizeF(9.75);
+  f.setBold(true);
+  // The stand-in for Comic Sans runs wider; narrowed, the letters of the
+  // team names keep to their places over the page headings.
+  f.setStretch(88);
+  return ScaledFont(f, s);
+}
+
+}  // namespace
+
+ScoreBookView::ScoreBookView(QWidget* parent) : QWidget(parent), picture_(ScoreBookPicture()) {
+  setAccessibleName("Score book");
+  score_.fill("X");
+  extras_.fill("X");
+  overTotal_.fill("X");
+  scoreTotal_.fill("0");
+  wickets_.fill("0");
+  setHomeTeamName("The New Guy");
+}
+
+QString* ScoreBookView::find(SheetLabel label, int index) {
+  if (index < 1 || index > ScoreSheet::Count(label)) return nullptr;
+  const auto i = static_cast<std::size_t>(index);
+  switch (label) {
+    case SheetLabel::Score: return &score_[i];
+    case SheetLabel::Extras: return &extras_[i];
+    case SheetLabel::OverTotal: return &overTotal_[i];
+    case SheetLabel::ScoreTotal: return &scoreTotal_[i];
+    case SheetLabel::Wickets: return &wickets_[i];
+  }
+  return nullptr;
+}
+
+QRectF ScoreBookView::labelRect(SheetLabel label, int index) const {
+  return LocalRect(WindowRect(label, index), ScaledStage::ScaleOf(this));
+}
+
+void ScoreBookView::setCaption(SheetLabel label, int index, const QString& text) {
+  QString* caption = find(label, index);
+  if (caption == nullptr || *caption == text) return;
+  *caption = text;
+  const int margin = static_cast<int>(std::ceil(3 * ScaledStage::ScaleOf(this)));
+  update(labelRect(label, index).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+  if (label == SheetLabel::ScoreTotal || label == SheetLabel::Wickets) UpdateAccessibleText();
+}
+
+QString ScoreBookView::caption(SheetLabel label, int index) const {
+  QString* caption = const_cast<ScoreBookView*>(this)->find(label, index);
+  return caption ? *caption : QString();
+}
+
+void ScoreBookView::setHomeTeamName(const QString& name) {
+  homeTeam_ = name;
+  ElideHomeTeam();
+  update();
+  UpdateAccessibleText();
+}
+
+void ScoreBookView::ElideHomeTeam() {
+  // One line, shortened with an ellipsis to the narrow box over the heading.
+  QString line = homeTeam_;
+  for (QChar& c : line)
+    if (c.category() == QChar::Other_Control) c = QChar(' ');
+  const double s = ScaledStage::ScaleOf(this);
+  homeTeamShown_ = QFontMetricsF(TeamFont(s)).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect, s).width());
+}
+
+void ScoreBookView::resizeEvent(QResizeEvent*) { ElideHomeTeam(); }
+
+QString ScoreBookView::teamName(int index) const {
+  if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
+  const char* text = kTeamNameLabels[static_cast<std::size_t>(index)].text;
+  return text ? QString::fromLatin1(text) : homeTeam_;
+}
+
+void ScoreBookView::UpdateAccessibleText() {
+  setAccessibleDescription(QString("Home team %1: %2 runs for %3 wickets. Away team Dad and Uncle Marlo: %4 runs for %5 wickets.")
+                               .arg(homeTeam_, scoreTotal_[1], wickets_[1], scoreTotal_[2], wickets_[2]));
+}
+
+void ScoreBookView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  picture_->draw(p, QRectF(rect()));
+
+  const QRect dirty = event->rect();
+  const double s = ScaledStage::ScaleOf(this);
+  p.setPen(QColor(20, 30, 110));  // the ink of a blue pen
+  p.setFont(CaptionFont(s));
+  auto drawCaptions = [&](SheetLabel label) {
+    for (int i = 1; i <= ScoreSheet::Count(label); ++i) {
+      const QString& text = *find(label, i);
+      if (text.isEmpty()) continue;
+      const QRectF r = labelRect(label, i);
+      if (!r.toAlignedRect().intersects(dirty)) continue;
+      p.drawText(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), Qt::AlignCenter, text);
+    }
+  };
+  for (SheetLabel label : {SheetLabel::Score, SheetLabel::Extras, SheetLabel::OverTotal, SheetLabel::ScoreTotal,
+                           SheetLabel::Wickets})
+    drawCaptions(label);
+
+  p.setFont(TeamFont(s));
+  p.setPen(Qt::black);
+  for (std::size_t i = 0; i < kTeamNameLabels.size(); ++i) {
+    const QRectF r = LocalRect(kTeamNameLabels[i].rect, s);
+    const QString text = teamName(static_cast<int>(i));
+    if (i == 0) {
+      p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, homeTeamShown_);
+    } else {
+      p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
+  }
+}
+
+}  // namespace tanvorel
