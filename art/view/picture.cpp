@@ -5,7 +5,9 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <unordered_set>
 
 #include "art/view/art_sizes.h"
@@ -50,7 +52,7 @@ std::size_t Picture::BeginNewSizes() {
   for (const Picture* picture : r.pictures) {
     auto& cache = picture->cache_;
     for (auto it = cache.begin(); it != cache.end();) {
-      if (it->round < previous) {
+      if (it->round + 1 < previous) {
         freed += static_cast<std::size_t>(it->image.sizeInBytes());
         it = cache.erase(it);
       } else {
@@ -112,6 +114,49 @@ const QImage& Picture::cached(QSize pixels, double dpr) const {
 QSize Picture::DevicePixels(QSizeF logical, double dpr) {
   return {std::max(1, static_cast<int>(std::lround(logical.width() * dpr))),
           std::max(1, static_cast<int>(std::lround(logical.height() * dpr)))};
+}
+
+int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wanted, double dpr) {
+  struct Job {
+    const Picture* picture;
+    QSize pixels;
+    QImage image;
+  };
+  std::vector<Job> jobs;
+  for (const auto& [picture, logical] : wanted) {
+    if (!picture || logical.isEmpty() || picture->size_.isEmpty()) continue;
+    const QSize pixels = DevicePixels(logical, dpr);
+    if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) continue;
+    const auto& cache = picture->cache_;
+    const bool have = std::any_of(cache.begin(), cache.end(), [&](const Cached& c) { return c.pixels == pixels; });
+    const bool queued = std::any_of(jobs.begin(), jobs.end(),
+                                    [&](const Job& j) { return j.picture == picture && j.pixels == pixels; });
+    if (have) picture->cached(pixels, dpr);  // kept in this round
+    else if (!queued) jobs.push_back({picture, pixels, {}});
+  }
+  if (jobs.empty()) return 0;
+  // The largest first, so that the cores finish together.
+  std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return 1LL * a.pixels.width() * a.pixels.height() > 1LL * b.pixels.width() * b.pixels.height();
+  });
+  // Playing a recording only reads it, and painting on an image needs no
+  // window system: the drawings can be made on several threads at once.
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = jobs[i].picture->render(jobs[i].pixels, dpr);
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::thread> helpers;
+  for (unsigned k = 1; k < std::min<std::size_t>(cores, jobs.size()) && k < 4; ++k) helpers.emplace_back(work);
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  const unsigned round = Pictures().round;
+  for (Job& job : jobs) {
+    auto& cache = job.picture->cache_;
+    if (cache.size() >= kMaxCachedSizes) cache.pop_back();
+    cache.insert(cache.begin(), Cached{job.pixels, std::move(job.image), round});
+  }
+  return static_cast<int>(jobs.size());
 }
 
 bool Picture::prepare(QSizeF logical, double dpr) const {

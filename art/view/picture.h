@@ -25,9 +25,10 @@ namespace tanvorel {
 // cache is for the user-interface thread only.
 //
 // When a window changes its scale, BeginNewSizes() starts a new round of
-// sizes: every picture lets go of the sizes it last drew before the previous
-// round, so that resizing the window again and again keeps the sizes of the
-// current scale and the one before it, never every size it went through.
+// sizes: every picture lets go of the sizes it last drew two rounds ago or
+// earlier, so that resizing the window again and again keeps the sizes of
+// the current scale and the two before it (going back to the last size is a
+// copy), never every size it went through.
 class Picture {
  public:
   Picture(QSize size, Sketch sketch);
@@ -58,6 +59,12 @@ class Picture {
   std::size_t cacheBytes() const;
   void dropCache() const { cache_.clear(); }
   std::size_t cachedSizes() const { return cache_.size(); }
+
+  // Draws every picture of `wanted` at its logical size on a device of ratio
+  // `dpr` into its cache, side by side on the processor's cores, unless it
+  // is there already. Call it from the user-interface thread, with pictures
+  // that stay alive during the call. Returns how many were drawn.
+  static int PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wanted, double dpr);
 
   // Starts a new round of sizes (see above); returns the bytes let go.
   static std::size_t BeginNewSizes();

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QProcess>
 #include <QTimer>
@@ -71,10 +72,11 @@ TableWindow* OpenTable(long long seed) {
   return table;
 }
 
+// Lets the event loop run, idle between events, for `ms` milliseconds.
 void Settle(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) QApplication::processEvents();
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 QSize ClientAt(double s) {
@@ -86,7 +88,10 @@ double ResizeAndRepaint(TableWindow* table, double s) {
   QElapsedTimer t;
   t.start();
   table->resize(ClientAt(s));
+  const double laidOut = t.nsecsElapsed() / 1e6;
   table->repaint();
+  if (qEnvironmentVariableIsSet("TANVOREL_BENCH_DETAIL"))
+    std::printf("  resize to %.2f: laid out %.1f ms, painted %.1f ms\n", s, laidOut, t.nsecsElapsed() / 1e6 - laidOut);
   return t.nsecsElapsed() / 1e6;
 }
 
@@ -102,6 +107,13 @@ int RunOne(double s, long long seed) {
   const double warm = ResizeAndRepaint(table, s);
   std::printf("s = %.2g (%dx%d): resize to repainted table: first %.1f ms, pictures already drawn %.1f ms\n", s,
               ClientAt(s).width(), ClientAt(s).height(), first, warm);
+  if (qEnvironmentVariableIsSet("TANVOREL_BENCH_REPAINTS")) {  // for a profiler: repaints only
+    QElapsedTimer all;
+    all.start();
+    for (int i = 0; i < 30; ++i) table->repaint();
+    std::printf("  whole window repaint: %.2f ms each\n", all.nsecsElapsed() / 30e6);
+    return 0;
+  }
   Settle(1500);
 
   table->match().SelectMode(1);

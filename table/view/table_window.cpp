@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QPainter>
 #include <QShortcut>
+#include <unordered_set>
+#include <cmath>
 
 #include "art/view/fonts.h"
 #include "art/view/scaled_stage.h"
@@ -272,6 +274,7 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
 
 void TableWindow::StartWarmingArt() {
   if (closed_) return;
+  warmedFor_ = WarmKey();
   const double s = stage_->scale();
   auto pictureSize = [s](double scale, bool sideways) {
     const CardTwips size = CardSizeTwips(scale, sideways);
@@ -292,6 +295,14 @@ void TableWindow::StartWarmingArt() {
       if (position == state.CurrentPlayer) toWarm_.emplace_back(face, pictureSize(1.0, false));
     }
   }
+  // Faces that have left play are let go of: over a match every card passes
+  // through the hands, and their pictures would pile up.
+  std::unordered_set<const Picture*> inPlay;
+  for (const auto& [picture, size] : toWarm_) inPlay.insert(picture.get());
+  for (int k = 1; k <= 4; ++k) inPlay.insert(playedCard_[static_cast<std::size_t>(k)]->picture());
+  for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
+    for (int n = 1; n <= holder->count(); ++n)
+      if (const PicturePtr face = holder->Card(n); !inPlay.count(face.get())) face->dropCache();
   const BackHolder& backs = art.ImageForm();
   for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
     toWarm_.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
@@ -327,10 +338,41 @@ void TableWindow::showEvent(QShowEvent* event) {
 }
 
 void TableWindow::OnScaleChanged() {
-  // The pictures are drawn afresh at the new size; sizes from before the
-  // last change are let go.
+  // The pictures are drawn afresh at the new size; sizes from long before
+  // are let go.
   Picture::BeginNewSizes();
+  DrawShownAhead();
   if (warming_) StartWarmingArt();
+}
+
+std::array<int, 38> TableWindow::WarmKey() const {
+  const MatchState& state = match_.State();
+  std::array<int, 38> key{};
+  for (std::size_t position = 1; position <= 4; ++position)
+    for (std::size_t slot = 1; slot <= 9; ++slot) key[(position - 1) * 9 + slot - 1] = state.Hand[position][slot];
+  key[36] = state.CurrentPlayer;
+  key[37] = static_cast<int>(std::lround(stage_->scale() * 1000));
+  return key;
+}
+
+void TableWindow::DrawShownAhead() {
+  // What the next paint shows, drawn now on every core rather than one
+  // picture after another inside the paint.
+  if (closed_) return;
+  std::vector<std::pair<const Picture*, QSizeF>> wanted;
+  wanted.emplace_back(TitlePicture().get(), QSizeF(title_->size()));
+  wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
+  wanted.emplace_back(NotepadPagePicture().get(), QSizeF(notepad_->size()));
+  for (CardFace* face : cardGraphic_)
+    if (face && face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
+  for (int k = 1; k <= 4; ++k) {
+    CardFace* face = playedCard_[static_cast<std::size_t>(k)];
+    if (face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
+  }
+  for (const auto* row : {&backsLeft_, &backsOpposite_, &backsRight_})
+    for (CardBack* back : *row)
+      if (!back->isHidden() && back->PictureShown()) wanted.emplace_back(back->picture(), back->PictureRect().size());
+  Picture::PrepareAll(wanted, devicePixelRatioF());
 }
 
 double TableWindow::Scale() const { return stage_->scale(); }
@@ -374,8 +416,14 @@ void TableWindow::ShowCards(int viewingPosition) {
     playedCard_[static_cast<std::size_t>(k)]->ShowCard(f.card, f.type, f.scaling);
   }
   RefreshPlayable();
-  // New hands: draw their cards ahead while the player reads.
-  if (warming_) StartWarmingArt();
+  if (!warming_) return;
+  DrawShownAhead();
+  // New cards in the hands (a card played only leaves a gap), another view
+  // or another scale: draw ahead what may be shown next while the player reads.
+  const std::array<int, 38> now = WarmKey();
+  bool changed = false;
+  for (std::size_t i = 0; i < now.size(); ++i) changed |= now[i] != 0 && now[i] != warmedFor_[i];
+  if (changed) StartWarmingArt();
 }
 
 void TableWindow::SetCaption(SheetLabel label, int index, const std::string& text) {

@@ -115,6 +115,8 @@ class TableWindow : public QWidget, public TableOps {
   void DeleteIfDone();
   void StartWarmingArt();
   void OnScaleChanged();
+  void DrawShownAhead();
+  std::array<int, 38> WarmKey() const;
   void ToggleFullScreen();
   void WarmSomeArt();
 
@@ -142,6 +144,7 @@ class TableWindow : public QWidget, public TableOps {
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;
   QTimer warmTimer_;
   bool warming_ = false;    // set-up done: the table draws ahead what it will show
+  std::array<int, 38> warmedFor_{};  // the hands, view and scale drawn ahead for
   bool drewAhead_ = false;  // this round of drawing ahead drew something
 
   QPointer<QInputDialog> nameDialog_;

@@ -173,7 +173,7 @@ TEST_F(ScaleTest, TextFitsAtEveryScale) {
   }
 }
 
-TEST_F(ScaleTest, TwentyResizesKeepTwoSizesOfEachPicture) {
+TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   Open();
   const Picture* book = table->ScoreBook() ? ScoreBookPicture().get() : nullptr;
   for (int i = 0; i < 20; ++i) {
@@ -182,10 +182,11 @@ TEST_F(ScaleTest, TwentyResizesKeepTwoSizesOfEachPicture) {
     Pump(5);
   }
   Pump(300);  // drawing ahead runs dry
-  EXPECT_LE(book->cachedSizes(), 2u);
-  EXPECT_LE(TitlePicture()->cachedSizes(), 2u);
-  // A face in the fan: the hand's and the played card's size, now and before.
-  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 4u);
+  // The current size and the two before it.
+  EXPECT_LE(book->cachedSizes(), 3u);
+  EXPECT_LE(TitlePicture()->cachedSizes(), 3u);
+  // A face in the fan: the hand's and the played card's size, now and the two before.
+  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 6u);
   const std::size_t after20 = Picture::AllCacheBytes();
   // Twenty more at the same sizes hold no more (give or take what drawing
   // ahead managed between two resizes).
