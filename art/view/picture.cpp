@@ -63,6 +63,24 @@ std::size_t Picture::BeginNewSizes() {
   return freed;
 }
 
+std::size_t Picture::KeepOnlyCurrentSizes() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  std::size_t freed = 0;
+  for (const Picture* picture : r.pictures) {
+    auto& cache = picture->cache_;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (it->round < r.round) {
+        freed += static_cast<std::size_t>(it->image.sizeInBytes());
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  return freed;
+}
+
 std::size_t Picture::AllCacheBytes() {
   Registry& r = Pictures();
   std::lock_guard lock(r.mutex);

@@ -68,6 +68,9 @@ class Picture {
 
   // Starts a new round of sizes (see above); returns the bytes let go.
   static std::size_t BeginNewSizes();
+  // Lets go of every size not drawn in the current round: for a window
+  // that has kept one size for a while. Returns the bytes let go.
+  static std::size_t KeepOnlyCurrentSizes();
   // Bytes held by the raster caches of every picture alive.
   static std::size_t AllCacheBytes();
 

@@ -141,7 +141,7 @@ int RunOne(double s, long long seed) {
       Settle(20);
     }
     ResizeAndRepaint(table, s);
-    Settle(1000);
+    Settle(2000);  // the window keeps its size: the sizes before are let go
     return ReadMemory();
   };
   const Memory after20 = twentyResizes();

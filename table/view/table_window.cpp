@@ -343,6 +343,13 @@ void TableWindow::OnScaleChanged() {
   Picture::BeginNewSizes();
   DrawShownAhead();
   if (warming_) StartWarmingArt();
+  // Once the window keeps its size for a moment, only that size is kept.
+  if (!settleTimer_.isSingleShot()) {
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(kSettleMs);
+    connect(&settleTimer_, &QTimer::timeout, this, [] { Picture::KeepOnlyCurrentSizes(); });
+  }
+  if (!closed_) settleTimer_.start();
 }
 
 std::array<int, 38> TableWindow::WarmKey() const {
@@ -523,6 +530,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   match_.DetachTable();
   autoPlayTimer_.stop();
   warmTimer_.stop();
+  settleTimer_.stop();
   warming_ = false;
   toWarm_.clear();
   notepad_->flashTimer()->stop();

@@ -143,6 +143,9 @@ class TableWindow : public QWidget, public TableOps {
   // player reads the notepad, so that no paint has to draw one first.
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;
   QTimer warmTimer_;
+  // After the last change of scale: the sizes drawn before it are let go.
+  QTimer settleTimer_;
+  static constexpr int kSettleMs = 1000;
   bool warming_ = false;    // set-up done: the table draws ahead what it will show
   std::array<int, 38> warmedFor_{};  // the hands, view and scale drawn ahead for
   bool drewAhead_ = false;  // this round of drawing ahead drew something

@@ -7,6 +7,8 @@
 #include "art/view/scaled_stage.h"
 #include "art/score_sheet_layout.h"
 #include "art/table_layout.h"
+#include "screens/screens_layout.h"
+#include "screens/view/goodbye_window.h"
 #include "tests/view/table_fixture.h"
 
 namespace tanvorel::testing {
@@ -197,6 +199,26 @@ TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   }
   Pump(300);
   EXPECT_LE(Picture::AllCacheBytes(), after20 * 3 / 2);
+  // Left at one size for a moment, the table keeps only that size.
+  Pump(1300);
+  EXPECT_EQ(book->cachedSizes(), 1u);
+  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 2u);
+}
+
+TEST(FarewellScale, ControlsAndTextKeepTheirPlaces) {
+  Goodbye farewell;
+  farewell.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&farewell));
+  for (double s : {1.0, 2.0}) {
+    farewell.resize(static_cast<int>(std::lround(631 * s)), static_cast<int>(std::lround(575 * s)));
+    Pump(1);
+    const QRect message = farewell.FarewellMessage()->geometry();
+    EXPECT_NEAR(message.left(), kFarewellMessageRect.left / 15.0 * s, 1) << s;
+    EXPECT_NEAR(message.width(), kFarewellMessageRect.width / 15.0 * s, 1) << s;
+    EXPECT_NEAR(farewell.Command1()->geometry().top(), kFarewellEndRect.top / 15.0 * s, 1) << s;
+    EXPECT_NEAR(farewell.Image2()->width(), FarewellBoxPicture()->size().width() * s, 1) << s;
+    EXPECT_NEAR(farewell.FarewellMessage()->font().pointSizeF(), kFarewellMessagePoints * s, 0.01) << s;
+  }
 }
 
 TEST_F(ScaleTest, FullScreenKeys) {
