@@ -1,6 +1,8 @@
 #include "art/view/scaled_stage.h"
 
 #include <QApplication>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -21,6 +23,27 @@ QFont ScaledFont(QFont font, double s) {
   return font;
 }
 
+namespace {
+
+// The style's own measures that a scaled control must follow too: the round
+// indicator of an option button and the gap beside it.
+class StageStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int base = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight:
+      case PM_RadioButtonLabelSpacing:
+        return static_cast<int>(std::lround(base * ScaledStage::ScaleOf(widget)));
+      default:
+        return base;
+    }
+  }
+};
+
+}  // namespace
+
 ScaledStage::ScaledStage(QWidget* window, int widthTwips, int heightTwips)
     : QWidget(window), window_(window), widthTwips_(widthTwips), heightTwips_(heightTwips) {
   setAccessibleName(window->accessibleName());
@@ -30,6 +53,11 @@ ScaledStage::ScaledStage(QWidget* window, int widthTwips, int heightTwips)
 
 void ScaledStage::placeWidget(QWidget* widget, const TwipRect& r) {
   if (widget->parentWidget() != this) widget->setParent(this);
+  if (qobject_cast<QRadioButton*>(widget)) {
+    if (!style_) style_ = new StageStyle;  // owned by the stage
+    style_->setParent(this);
+    widget->setStyle(style_);
+  }
   auto it = std::find_if(placed_.begin(), placed_.end(), [widget](const auto& p) { return p.first == widget; });
   if (it == placed_.end())
     placed_.emplace_back(widget, r);

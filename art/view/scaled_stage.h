@@ -69,6 +69,7 @@ class ScaledStage : public QWidget {
   std::vector<std::pair<QPointer<QWidget>, TwipRect>> placed_;
   std::vector<std::pair<QPointer<QWidget>, QFont>> fonts_;
   QSize firstSize_;
+  QStyle* style_ = nullptr;  // for controls whose style measures follow the scale
 };
 
 // `font` as shown at scale `s`: its point (or pixel) size times s. At s = 1

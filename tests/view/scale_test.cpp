@@ -112,10 +112,11 @@ TEST_F(ScaleTest, ResizedWindowKeepsTheTableCentredOnWhite) {
     EXPECT_LE(std::abs(stage.left() - (table->width() - stage.right() - 1)), 1) << "centred across";
     EXPECT_LE(std::abs(stage.top() - (table->height() - stage.bottom() - 1)), 1) << "centred down";
     const QImage shot = table->grab().toImage();
+    const double dpr = shot.devicePixelRatio();  // the grab is in device pixels
     auto marginWhite = [&](QRect margin) {
       for (int y = margin.top(); y <= margin.bottom(); y += 3)
         for (int x = margin.left(); x <= margin.right(); x += 3)
-          if (shot.pixelColor(x, y) != QColor(Qt::white)) return false;
+          if (shot.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) != QColor(Qt::white)) return false;
       return true;
     };
     if (stage.left() > 0) {
