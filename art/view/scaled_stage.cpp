@@ -46,7 +46,6 @@ class StageStyle : public QProxyStyle {
 
 ScaledStage::ScaledStage(QWidget* window, int widthTwips, int heightTwips)
     : QWidget(window), window_(window), widthTwips_(widthTwips), heightTwips_(heightTwips) {
-  setAccessibleName(window->accessibleName());
   window->installEventFilter(this);
   setGeometry(QRect(QPoint(0, 0), designPixels().toSize()));
 }
