@@ -46,6 +46,7 @@ class StageStyle : public QProxyStyle {
 
 ScaledStage::ScaledStage(QWidget* window, int widthTwips, int heightTwips)
     : QWidget(window), window_(window), widthTwips_(widthTwips), heightTwips_(heightTwips) {
+  setAccessibleName(window->accessibleName());
   window->installEventFilter(this);
   setGeometry(QRect(QPoint(0, 0), designPixels().toSize()));
 }
