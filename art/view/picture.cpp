@@ -38,6 +38,27 @@ Picture::Picture(QSize size, Sketch sketch) : size_(size), sketch_(std::move(ske
   r.pictures.insert(this);
 }
 
+Picture::Picture(QSize size, std::function<Sketch()> recipe)
+    : size_(size), recipe_(std::move(recipe)), recorded_(false) {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  r.pictures.insert(this);
+}
+
+const Sketch& Picture::Recording() const {
+  if (!recorded_) {
+    sketch_ = recipe_();
+    recorded_ = true;
+  }
+  return sketch_;
+}
+
+void Picture::LetGoOfRecording() const {
+  if (!recipe_ || !recorded_) return;
+  sketch_ = Sketch();
+  recorded_ = false;
+}
+
 Picture::~Picture() {
   Registry& r = Pictures();
   std::lock_guard lock(r.mutex);
@@ -96,7 +117,7 @@ void Picture::drawVector(QPainter& p, const QRectF& target) const {
   p.translate(target.topLeft());
   p.scale(target.width() / size_.width(), target.height() / size_.height());
   p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::IntersectClip);
-  sketch_.play(p);
+  Recording().play(p);
   p.restore();
 }
 
@@ -122,6 +143,7 @@ const QImage& Picture::cached(QSize pixels, double dpr) const {
     cache_.erase(hit);
   } else {
     entry = {pixels, render(pixels, dpr)};
+    LetGoOfRecording();
     if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
   }
   entry.round = round;
@@ -157,6 +179,8 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
   std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
     return 1LL * a.pixels.width() * a.pixels.height() > 1LL * b.pixels.width() * b.pixels.height();
   });
+  // Recordings are made here, before the threads play them.
+  for (const Job& job : jobs) job.picture->Recording();
   // Playing a recording only reads it, and painting on an image needs no
   // window system: the drawings can be made on several threads at once.
   std::atomic<std::size_t> next{0};
@@ -170,6 +194,7 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
   for (std::thread& helper : helpers) helper.join();
   const unsigned round = Pictures().round;
   for (Job& job : jobs) {
+    job.picture->LetGoOfRecording();
     auto& cache = job.picture->cache_;
     if (cache.size() >= kMaxCachedSizes) cache.pop_back();
     cache.insert(cache.begin(), Cached{job.pixels, std::move(job.image), round});
@@ -188,10 +213,14 @@ bool Picture::prepare(QSizeF logical, double dpr) const {
 void Picture::draw(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
   const QTransform& world = p.worldTransform();
-  if (world.type() > QTransform::TxScale) return drawVector(p, target);
   const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   const QSize pixels = DevicePixels(world.mapRect(target).size(), dpr);
-  if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) return drawVector(p, target);
+  if (world.type() > QTransform::TxScale ||
+      static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) {
+    drawVector(p, target);
+    LetGoOfRecording();
+    return;
+  }
   p.drawImage(target, cached(pixels, dpr));
 }
 

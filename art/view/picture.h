@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,11 @@ namespace tanvorel {
 class Picture {
  public:
   Picture(QSize size, Sketch sketch);
+  // A picture whose recording is made from `recipe` when it is to be drawn,
+  // and let go of once the drawing is cached: of the many card faces only
+  // those in play are drawn at a time, and their recordings are most of the
+  // art's memory.
+  Picture(QSize size, std::function<Sketch()> recipe);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -55,6 +61,8 @@ class Picture {
   // A fresh image of `pixels` device pixels at device pixel ratio `dpr`.
   QImage render(QSize pixels, double dpr = 1.0) const;
 
+  // Bytes of the recording held now (0 for a picture made from a recipe
+  // while its recording is let go of).
   std::size_t vectorBytes() const { return sketch_.bytes(); }
   std::size_t cacheBytes() const;
   void dropCache() const { cache_.clear(); }
@@ -88,9 +96,15 @@ class Picture {
   };
   const QImage& cached(QSize pixels, double dpr) const;
   static QSize DevicePixels(QSizeF logical, double dpr);
+  // The recording, made from the recipe first if need be; and letting go of
+  // it again. User-interface thread only.
+  const Sketch& Recording() const;
+  void LetGoOfRecording() const;
 
   QSize size_;
-  Sketch sketch_;
+  std::function<Sketch()> recipe_;
+  mutable Sketch sketch_;
+  mutable bool recorded_ = true;
   mutable std::vector<Cached> cache_;  // most recent first
 };
 
