@@ -42,8 +42,13 @@ fs::path ProgramFolder() {
 
 fs::path FindDetailsFolder(const fs::path& programFolder) {
   if (fs::path beside = FindEntry(programFolder, "Details", true); !beside.empty()) return beside;
-  if (Lower(programFolder.filename().string()) == "bin") {
-    const fs::path data = programFolder.parent_path() / "share" / "tanvorel";
+  // Installed: <prefix>/bin goes with <prefix>/share/tanvorel, and a game
+  // installed the Debian way, in <prefix>/games, with <prefix>/share/games/tanvorel.
+  const std::string folderName = Lower(programFolder.filename().string());
+  fs::path data;
+  if (folderName == "bin") data = programFolder.parent_path() / "share" / "tanvorel";
+  if (folderName == "games") data = programFolder.parent_path() / "share" / "games" / "tanvorel";
+  if (!data.empty()) {
     if (fs::path installed = FindEntry(data, "Details", true); !installed.empty()) return installed;
   }
   return {};

@@ -13,7 +13,8 @@ std::filesystem::path ProgramFolder();
 
 // The Details folder for a program in `programFolder`: "Details" in any
 // letter case beside it, else <prefix>/share/tanvorel/Details when the
-// program sits in <prefix>/bin. Empty when there is none.
+// program sits in <prefix>/bin, or <prefix>/share/games/tanvorel/Details when
+// it sits in <prefix>/games. Empty when there is none.
 std::filesystem::path FindDetailsFolder(const std::filesystem::path& programFolder);
 
 // A side file by name. The name is matched without regard to letter case

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="g++ cmake make pkg-config libgtest-dev libgmock-dev
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgstreamer1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-comic-neue fonts-liberation fonts-liberation2
   xvfb xauth"
@@ -14,6 +14,9 @@ if [ "${1:-}" = "--with-sanitizers" ]; then
 fi
 if [ "${1:-}" = "--with-media-tools" ]; then
   PACKAGES="$PACKAGES ffmpeg sox imagemagick"
+fi
+if [ "${1:-}" = "--with-package-tools" ]; then
+  PACKAGES="$PACKAGES dpkg-dev file lintian appstream desktop-file-utils xdotool"
 fi
 
 missing=""

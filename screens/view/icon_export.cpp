@@ -2,12 +2,15 @@
 //
 // Writes the program's icon, drawn by the art library, into a hicolor icon
 // theme under DIR: DIR/<size>x<size>/apps/tanvorel.png for every size the
-// program draws. The build runs it so that the installed program has its
-// icon in the desktop's menu.
+// program draws, and DIR/scalable/apps/tanvorel.svg, the same drawing
+// recorded as vectors. The build runs it so that the installed program has
+// its icon in the desktop's menu.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,5 +34,28 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+
+  // The scalable icon: the very drawing the PNGs are rendered from, played
+  // onto an SVG recorder instead of an image.
+  const QString svgPath = theme.filePath("scalable/apps/tanvorel.svg");
+  if (!theme.mkpath("scalable/apps")) {
+    std::fprintf(stderr, "tanvorel-icons: cannot write %s\n", qPrintable(svgPath));
+    return 1;
+  }
+  const tanvorel::PicturePtr icon = tanvorel::IconPicture();
+  QSvgGenerator svg;
+  svg.setFileName(svgPath);
+  svg.setSize(icon->size());
+  svg.setViewBox(QRect(QPoint(0, 0), icon->size()));
+  svg.setTitle("Tanvorel Card Cricket");
+  svg.setDescription("The program's icon");
+  QPainter painter;
+  if (!painter.begin(&svg)) {
+    std::fprintf(stderr, "tanvorel-icons: cannot write %s\n", qPrintable(svgPath));
+    return 1;
+  }
+  painter.setRenderHint(QPainter::Antialiasing);
+  icon->drawVector(painter, QRectF(QPointF(0, 0), QSizeF(icon->size())));
+  painter.end();
   return 0;
 }

@@ -5,18 +5,45 @@
 // loading opens the table. When the table closes, the farewell window shows;
 // its "End" button ends the program. A card catalogue that cannot be read is
 // reported and ends the program with status 1.
+//
+// The game takes no settings: --help and --version are answered without a
+// window or a display, and any other argument is refused with status 2.
 
 #include <QApplication>
 #include <malloc.h>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "art/view/fonts.h"
 #include "cards/view/art_library.h"
+#include "screens/command_line.h"
 #include "screens/view/goodbye_window.h"
+#include "screens/view/media_support.h"
+#include "screens/view/quiet_start.h"
 #include "screens/view/startup_window.h"
+#include "table/side_files.h"
 #include "table/view/table_window.h"
 
 int main(int argc, char** argv) {
+  const tanvorel::CommandLine line = tanvorel::ReadCommandLine(argc, argv);
+  switch (line.action) {
+    case tanvorel::CommandLine::Action::PrintHelp: {
+      const std::filesystem::path program = tanvorel::ProgramFolder();
+      std::fputs(tanvorel::UsageText(tanvorel::FindDetailsFolder(program), program).c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    case tanvorel::CommandLine::Action::PrintVersion:
+      std::fputs(tanvorel::VersionText().c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case tanvorel::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "%s\n", line.refusal.c_str());
+      return tanvorel::kRefusedArgumentsStatus;
+    case tanvorel::CommandLine::Action::Play:
+      break;
+  }
+
+  tanvorel::QuietenStartUp();
+
   // Everything is drawn on the processor, the splash's video included: left
   // to itself, the video player would load the OpenGL stack (with a software
   // renderer where there is no graphics card), which then stays in memory
@@ -43,6 +70,11 @@ int main(int argc, char** argv) {
     QMessageBox::critical(farewell.table(), "Tanvorel", report);
     QCoreApplication::exit(1);
   });
+
+  // Without the media back end the splash shows its slides in silence; say
+  // once why, since nothing on screen can.
+  if (const tanvorel::MediaSupport& media = tanvorel::MediaBackEnd(); !media.usable)
+    std::fprintf(stderr, "tanvorel: no video or music: %s\n", media.reason.c_str());
 
   auto* splash = new tanvorel::Startup(&farewell);
   splash->setAttribute(Qt::WA_DeleteOnClose);

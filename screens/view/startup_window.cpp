@@ -11,6 +11,7 @@
 #include "art/view/scaled_stage.h"
 #include "cards/view/art_library.h"
 #include "screens/view/goodbye_window.h"
+#include "screens/view/media_support.h"
 #include "screens/screens_layout.h"
 #include "table/view/window_placement.h"
 #include "art/view/twips_qt.h"
@@ -60,19 +61,24 @@ Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget
   stage_->place(slide_, kSplashSlideRect);
   slide_->setAccessibleName("Slide");
 
-  videoWidget_ = new QVideoWidget(this);
-  stage_->place(videoWidget_, kSplashVideoRect);
-  videoWidget_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-  videoWidget_->setFocusPolicy(Qt::NoFocus);
-  videoWidget_->setAccessibleName("Opening video");
+  // Without a media back end that can make them there are no players at
+  // all: every video and the music then count as unplayable, and the splash
+  // goes on with its slides and its skip button.
+  if (MediaBackEnd().usable) {
+    videoWidget_ = new QVideoWidget(this);
+    stage_->place(videoWidget_, kSplashVideoRect);
+    videoWidget_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    videoWidget_->setFocusPolicy(Qt::NoFocus);
+    videoWidget_->setAccessibleName("Opening video");
 
-  videoPlayer_ = new QMediaPlayer(this);
-  videoPlayer_->setVideoOutput(videoWidget_);
+    videoPlayer_ = new QMediaPlayer(this);
+    videoPlayer_->setVideoOutput(videoWidget_);
 
-  // The music has no picture: a player with an audio output only.
-  musicPlayer_ = new QMediaPlayer(this);
-  musicOutput_ = new QAudioOutput(this);
-  musicPlayer_->setAudioOutput(musicOutput_);
+    // The music has no picture: a player with an audio output only.
+    musicPlayer_ = new QMediaPlayer(this);
+    musicOutput_ = new QAudioOutput(this);
+    musicPlayer_->setAudioOutput(musicOutput_);
+  }
 
   skip_ = new QPushButton(" ", this);
   stage_->place(skip_, kSplashSkipRect);
@@ -95,11 +101,12 @@ Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget
 
 Startup::~Startup() {
   // Nothing the players still send may reach a window being destroyed.
-  videoPlayer_->disconnect(this);
-  musicPlayer_->disconnect(this);
+  if (videoPlayer_) videoPlayer_->disconnect(this);
+  if (musicPlayer_) musicPlayer_->disconnect(this);
 }
 
 void Startup::ConnectPlayers() {
+  if (!videoPlayer_ || !musicPlayer_) return;
   connect(videoPlayer_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
     if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia) ReportVideoEnd(videoGiven_);
   });
@@ -141,6 +148,7 @@ void Startup::Open() {
 long long Startup::NowMs() const { return clock_.elapsed(); }
 
 bool Startup::PlayVideo(SplashVideo video, const std::string& file) {
+  if (!videoPlayer_) return false;
   const std::filesystem::path path = SideFile(programFolder_, file);
   if (!IsFile(path)) return false;
   videoGiven_ = video;
@@ -153,16 +161,18 @@ bool Startup::PlayVideo(SplashVideo video, const std::string& file) {
 void Startup::HaltVideo() {
   videoGiven_ = SplashVideo::None;
   videoWatchdog_.stop();
-  videoPlayer_->stop();
+  if (videoPlayer_) videoPlayer_->stop();
 }
 
 void Startup::SetVideoInView(bool inView) {
+  if (!videoWidget_) return;
   TwipRect place = kSplashVideoRect;
   if (!inView) place.top = kSplashVideoAwayTop;
   stage_->place(videoWidget_, place);
 }
 
 bool Startup::PlayMusic(const std::string& file) {
+  if (!musicPlayer_) return false;
   const std::filesystem::path path = SideFile(programFolder_, file);
   if (!IsFile(path)) return false;
   musicPlayer_->setSource(QUrl::fromLocalFile(LocalPath(path)));
@@ -171,6 +181,7 @@ bool Startup::PlayMusic(const std::string& file) {
 }
 
 void Startup::RestartMusic() {
+  if (!musicPlayer_) return;
   musicPlayer_->setPosition(0);
   musicPlayer_->play();
 }
@@ -178,6 +189,7 @@ void Startup::RestartMusic() {
 void Startup::StopMedia() {
   videoGiven_ = SplashVideo::None;
   videoWatchdog_.stop();
+  if (!videoPlayer_ || !musicPlayer_) return;
   videoPlayer_->disconnect(this);
   musicPlayer_->disconnect(this);
   videoPlayer_->stop();

@@ -55,6 +55,8 @@ class Startup : public QWidget, private SplashPort {
 
   const SplashSequence& sequence() const { return sequence_; }
 
+  // The players; all null when the media back end cannot make players here
+  // (see MediaBackEnd()).
   QVideoWidget* MediaPlayer1() const { return videoWidget_; }
   QMediaPlayer* videoPlayer() const { return videoPlayer_; }
   QMediaPlayer* SoundTrack() const { return musicPlayer_; }

@@ -15,9 +15,21 @@ set(expected
   share/tanvorel/Details/startup2.avi
   share/tanvorel/Details/backingmusic.wav
   share/tanvorel/Details/Startupslide1.jpg
-  share/applications/tanvorel.desktop)
+  share/applications/tanvorel.desktop
+  share/icons/hicolor/scalable/apps/tanvorel.svg
+  share/man/man6/tanvorel.6.gz)
 foreach(side 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${side}x${side}/apps/tanvorel.png)
+endforeach()
+file(GLOB metainfo ${PREFIX}/share/metainfo/*.metainfo.xml)
+if(NOT metainfo)
+  message(FATAL_ERROR "not installed: share/metainfo/<id>.metainfo.xml")
+endif()
+# The package's own layout stays out of a plain install.
+foreach(f games share/games share/doc/tanvorel)
+  if(EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "installed, though only the Debian package should hold it: ${f}")
+  endif()
 endforeach()
 foreach(f IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${f})

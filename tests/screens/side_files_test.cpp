@@ -50,13 +50,31 @@ TEST_F(SideFiles, FoundBesideTheProgramInAnyLetterCase) {
 }
 
 TEST_F(SideFiles, AnInstalledProgramFindsItsDataFolder) {
-  const fs::path file = Make("prefix/share/tanvorel/Details/CardDetails.ini");
+  struct Case {
+    const char* programFolder;
+    const char* dataFolder;
+  };
+  const Case cases[] = {
+      {"prefix/bin", "prefix/share/tanvorel/Details"},
+      {"prefix/games", "prefix/share/games/tanvorel/Details"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.programFolder);
+    fs::remove_all(root_ / "prefix");
+    const fs::path file = Make(fs::path(c.dataFolder) / "CardDetails.ini");
+    fs::create_directories(root_ / c.programFolder);
+    EXPECT_EQ(FindDetailsFolder(root_ / c.programFolder), root_ / c.dataFolder);
+    EXPECT_EQ(SideFile(root_ / c.programFolder, "CardDetails.ini"), file);
+    // A Details folder beside the program comes first.
+    const fs::path beside = Make(fs::path(c.programFolder) / "Details/CardDetails.ini");
+    EXPECT_EQ(SideFile(root_ / c.programFolder, "CardDetails.ini"), beside);
+  }
+  // Each layout keeps to its own data folder: a program in bin does not
+  // take the games folder's files, nor the other way round.
+  fs::remove_all(root_ / "prefix");
+  Make("prefix/share/games/tanvorel/Details/CardDetails.ini");
   fs::create_directories(root_ / "prefix/bin");
-  EXPECT_EQ(FindDetailsFolder(root_ / "prefix/bin"), root_ / "prefix/share/tanvorel/Details");
-  EXPECT_EQ(SideFile(root_ / "prefix/bin", "CardDetails.ini"), file);
-  // A Details folder beside the program comes first.
-  const fs::path beside = Make("prefix/bin/Details/CardDetails.ini");
-  EXPECT_EQ(SideFile(root_ / "prefix/bin", "CardDetails.ini"), beside);
+  EXPECT_EQ(FindDetailsFolder(root_ / "prefix/bin"), fs::path());
 }
 
 TEST_F(SideFiles, AMissingFileNamesWhereItWasExpected) {

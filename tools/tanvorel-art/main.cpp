@@ -1,12 +1,16 @@
 // tanvorel-art --export DIR [--dpr N]
+// tanvorel-art --screenshot FILE [--catalogue FILE]
 //
-// Writes every picture of the program as PNG, so the art can be reviewed
-// without playing: the 160 faces, the six backs, the other pictures, the icon
-// at each of its sizes, and a contact sheet of all faces at the table's size.
+// --export writes every picture of the program as PNG, so the art can be
+// reviewed without playing: the 160 faces, the six backs, the other
+// pictures, the icon at each of its sizes, and a contact sheet of all faces
+// at the table's size. --screenshot saves the table a few overs into a demo
+// match (the desktop metadata's screenshot); the catalogue is the one beside
+// the program unless named.
 
+#include <QApplication>
 #include <QDir>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -15,6 +19,8 @@
 
 #include "art/view/fonts.h"
 #include "cards/view/art_library.h"
+#include "table/side_files.h"
+#include "tools/tanvorel-art/screenshot.h"
 
 namespace {
 
@@ -76,12 +82,21 @@ QImage ContactSheet(double dpr) {
 
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   InstallFontSubstitutions();
   const QStringList args = app.arguments();
+  const int shotAt = static_cast<int>(args.indexOf("--screenshot"));
+  if (shotAt >= 0 && shotAt + 1 < args.size()) {
+    const int catalogueAt = static_cast<int>(args.indexOf("--catalogue"));
+    const QString catalogue = catalogueAt >= 0 && catalogueAt + 1 < args.size()
+                                  ? args[catalogueAt + 1]
+                                  : QString::fromStdString(SideFile(ProgramFolder(), "CardDetails.ini").string());
+    return SaveTableScreenshot(args[shotAt + 1], catalogue);
+  }
   const int at = static_cast<int>(args.indexOf("--export"));
   if (at < 0 || at + 1 >= args.size()) {
-    std::fprintf(stderr, "usage: tanvorel-art --export DIR [--dpr N]\n");
+    std::fprintf(stderr, "usage: tanvorel-art --export DIR [--dpr N]\n"
+                         "       tanvorel-art --screenshot FILE [--catalogue FILE]\n");
     return 2;
   }
   double dpr = 1.0;
