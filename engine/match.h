@@ -77,6 +77,9 @@ class Match {
   void ComputerBowls();
   void ComputerBats(int position);
   void ComputerFields();
+  // The hand slot the computer player's scoring chooses for `position` now,
+  // whoever holds it (0 when no card scores); nothing is played.
+  int ComputerChoice(int position) const;
   void HighlightPlayer();
   void RecordBall(const std::string& result);
   void DeclareResult();
@@ -114,6 +117,9 @@ class Match {
   void SetHelpMessage(const std::string& text);
   void SetContinueVisible(bool visible);
   const CardRecord& Played(int position) const;
+  int BowlingChoice() const;
+  int BattingChoice(int position) const;
+  int FieldingChoice() const;
   void BowlingStage(int slot);
   void BattingStage();
   void FieldingStage();

@@ -23,15 +23,31 @@ void Match::NextTurn() {
   }
 }
 
-void Match::ComputerBowls() {
+void Match::ComputerBowls() { ResolveDelivery(kBowlerPosition, ComputerChoice(kBowlerPosition)); }
+
+void Match::ComputerBats(int position) { ResolveDelivery(position, ComputerChoice(position)); }
+
+void Match::ComputerFields() { ResolveDelivery(kFielderPosition, ComputerChoice(kFielderPosition)); }
+
+int Match::ComputerChoice(int position) const {
+  switch (position) {
+    case 1: return BowlingChoice();
+    case 2:
+    case 4: return BattingChoice(position);
+    case 3: return FieldingChoice();
+    default: return 0;
+  }
+}
+
+int Match::BowlingChoice() const {
   // The last card of the hand, whatever it is.
   int chosen = 0;
   for (int slot = 1; slot <= 7; ++slot)
     if (state_.Hand[1][static_cast<std::size_t>(slot)] > 0) chosen = slot;
-  ResolveDelivery(1, chosen);
+  return chosen;
 }
 
-void Match::ComputerBats(int position) {
+int Match::BattingChoice(int position) const {
   const CardRecord& B = Played(1);
   const auto p = static_cast<std::size_t>(position);
   int best = 0;
@@ -49,10 +65,10 @@ void Match::ComputerBats(int position) {
       chosen = slot;
     }
   }
-  ResolveDelivery(position, chosen);
+  return chosen;
 }
 
-void Match::ComputerFields() {
+int Match::FieldingChoice() const {
   const CardRecord& T = Played(2);
   int best = 0;
   int chosen = 0;
@@ -73,7 +89,7 @@ void Match::ComputerFields() {
       chosen = slot;
     }
   }
-  ResolveDelivery(3, chosen);
+  return chosen;
 }
 
 void Match::HighlightPlayer() {

@@ -92,7 +92,8 @@ CardClick Match::CardFaceClicked(int shownType, int handSlot, const std::functio
     ShowMessage("Remember, you must click here to clear any messages first");
     return CardClick::ShowedReminder;
   }
-  if (state_.PlayStage != shownType || resultDeclared_) return CardClick::Ignored;
+  // A face that stands for no hand slot (a played card) is never played.
+  if (handSlot < 1 || state_.PlayStage != shownType || resultDeclared_) return CardClick::Ignored;
   if (hidePicture) hidePicture();
   ResolveDelivery(shownType, handSlot);
   return CardClick::Played;

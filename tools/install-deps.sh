@@ -4,20 +4,20 @@
 set -eu
 
 PACKAGES="g++ cmake make pkg-config libgtest-dev libgmock-dev
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgstreamer1.0-dev
+  qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 libgstreamer1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-comic-neue fonts-liberation fonts-liberation2
   xvfb xauth"
 
-if [ "${1:-}" = "--with-sanitizers" ]; then
-  PACKAGES="$PACKAGES clang libclang-rt-14-dev"
-fi
-if [ "${1:-}" = "--with-media-tools" ]; then
-  PACKAGES="$PACKAGES ffmpeg sox imagemagick"
-fi
-if [ "${1:-}" = "--with-package-tools" ]; then
-  PACKAGES="$PACKAGES dpkg-dev file lintian appstream desktop-file-utils xdotool"
-fi
+for option in "$@"; do
+  case "$option" in
+    --with-sanitizers) PACKAGES="$PACKAGES clang libclang-rt-14-dev" ;;
+    --with-media-tools) PACKAGES="$PACKAGES ffmpeg sox imagemagick" ;;
+    --with-package-tools) PACKAGES="$PACKAGES dpkg-dev file lintian appstream desktop-file-utils xdotool" ;;
+    # The check through the real accessibility bus (tools/accessibility/check.sh).
+    --with-accessibility) PACKAGES="$PACKAGES at-spi2-core python3-pyatspi dbus xdotool" ;;
+  esac
+done
 
 missing=""
 for p in $PACKAGES; do

@@ -114,6 +114,13 @@ void CardFace::mousePressEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
+  pressed_ = true;  // a click is the press and the release over the card
+}
+
+void CardFace::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressed_ && event->button() == Qt::LeftButton;
+  pressed_ = false;
+  if (!click || !pictureShown_ || !PictureRect().contains(event->position())) return;
   emit pictureClicked(shownType_, handSlot_);
 }
 

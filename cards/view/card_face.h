@@ -45,6 +45,7 @@ class CardFace : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -62,6 +63,7 @@ class CardFace : public QWidget {
   bool playable_ = false;
   bool alwaysHidden_ = false;
   bool hovered_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace tanvorel

@@ -79,9 +79,6 @@ void NotepadText::setText(const QString& text) {
   if (text == text_ && layout_) return;
   text_ = text;
   shown_ = Breakable(text);
-  QString spoken = text;
-  spoken.replace(QChar('\r'), QChar('\n'));
-  setAccessibleDescription(spoken);
   scroll_ = 0;
   Fit();
   update();
@@ -203,7 +200,22 @@ Notepad::Notepad(QWidget* parent)
       command1_(new ColourButton("Click to Continue", this)),
       cmdPrevious_(new QPushButton("Back", this)) {
   setAccessibleName("Notepad");
-  helpMessage_->setAccessibleName("Notepad message");
+  // The message is where the keyboard rests, on one of two elements over the
+  // page named by its text. Screen readers speak the element that takes the
+  // focus, so a new message goes to the other one and the focus follows it.
+  // (Qt 6.4 sends a name change without the new name, which screen readers
+  // cannot speak.)
+  helpMessage_->setAccessibleName("Notepad page");
+  for (QWidget*& element : spoken_) {
+    element = new QWidget(this);
+    element->setAttribute(Qt::WA_TransparentForMouseEvents);
+    element->setAttribute(Qt::WA_NoSystemBackground);
+    element->setFocusPolicy(Qt::TabFocus);
+    element->setAccessibleName(" ");
+  }
+  speech_.setSingleShot(true);
+  speech_.setInterval(0);
+  connect(&speech_, &QTimer::timeout, this, &Notepad::Speak);
   command1_->setAccessibleName("Click to Continue");
   cmdPrevious_->setAccessibleName("Back");
   smallFont_ = font();
@@ -217,6 +229,8 @@ Notepad::Notepad(QWidget* parent)
   connect(command1_, &QPushButton::clicked, this, &Notepad::continuePressed);
   connect(cmdPrevious_, &QPushButton::clicked, this, &Notepad::backPressed);
   timer1_.setInterval(2000);
+  // A coarse timer may fire up to 5 % early or late; the flash keeps its beat.
+  timer1_.setTimerType(Qt::PreciseTimer);
   connect(&timer1_, &QTimer::timeout, this, &Notepad::Flash);
   timer1_.start();
   resize(TwipsToPixelsRounded(kPageRect.width), TwipsToPixelsRounded(kPageRect.height));
@@ -227,6 +241,7 @@ void Notepad::resizeEvent(QResizeEvent*) {
   for (QPushButton* button : {static_cast<QPushButton*>(command1_), cmdPrevious_})
     button->setFont(ScaledFont(smallFont_, s));
   helpMessage_->setGeometry(ToPixels(kHelpMessageRect, s));
+  for (QWidget* element : spoken_) element->setGeometry(helpMessage_->geometry());
   command1_->setGeometry(ToPixels(kContinueRect, s));
   cmdPrevious_->setGeometry(ToPixels(kBackRect, s));
   // The text keeps clear of the buttons below it.
@@ -234,16 +249,59 @@ void Notepad::resizeEvent(QResizeEvent*) {
                                   static_cast<int>(std::lround(2 * s)));
 }
 
-void Notepad::setHelpMessage(const QString& text) { helpMessage_->setText(text); }
+void Notepad::setHelpMessage(const QString& text) {
+  helpMessage_->setText(text);
+  spokenExtra_.clear();
+  // Spoken once the current event is done: a text replaced within the same
+  // step (Continue writes a standing line, then the next message) is never
+  // on the page, and is not read out either.
+  speech_.start();
+}
 
-void Notepad::setContinueVisible(bool visible) { command1_->setVisible(visible); }
+void Notepad::announce(const QString& text) {
+  spokenExtra_ = text;
+  speech_.stop();
+  Speak();
+}
+
+QString Notepad::spokenText() const {
+  if (!spokenExtra_.isEmpty()) return spokenExtra_;
+  QString spoken = helpMessage_->text();
+  spoken.replace(QChar('\r'), QChar('\n'));
+  return spoken;
+}
+
+void Notepad::Speak() {
+  const QString text = spokenText();
+  QWidget* now = spoken_[current_];
+  if (now->hasFocus()) {
+    // The other element takes the text and the focus: it is spoken, also
+    // when the text is the same as before (a second reminder, say).
+    current_ = 1 - current_;
+    spoken_[current_]->setAccessibleName(text);
+    spoken_[current_]->setFocus(Qt::OtherFocusReason);
+  } else {
+    // The keyboard is elsewhere: the message waits to be read when it comes back.
+    for (QWidget* element : spoken_) element->setAccessibleName(text);
+  }
+  emit spoken(text);
+}
+
+void Notepad::setContinueVisible(bool visible) {
+  // Continue going away under the keyboard: the keyboard goes back to the
+  // message rather than on to Back.
+  if (!visible && command1_->hasFocus()) messageElement()->setFocus(Qt::OtherFocusReason);
+  command1_->setVisible(visible);
+}
 
 void Notepad::Flash() { command1_->setFill(command1_->fill() == kGreen ? kYellow : kGreen); }
 
 void Notepad::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  page_->draw(p, QRectF(rect()));
+  // The page keeps its designed size; the control, a little shorter, cuts
+  // off its foot.
+  page_->draw(p, QRectF(ToPixels(kPageRect)));
 }
 
 }  // namespace tanvorel

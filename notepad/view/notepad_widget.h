@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 #include "art/view/picture.h"
@@ -72,6 +73,13 @@ class Notepad : public QWidget {
   explicit Notepad(QWidget* parent = nullptr);
 
   void setHelpMessage(const QString& text);
+  // Says `text` to a screen reader in place of the page's text, until the
+  // next message (the hint, the score).
+  void announce(const QString& text);
+  // What a screen reader is given for the message now.
+  QString spokenText() const;
+  // The element that holds the keyboard between other controls.
+  QWidget* messageElement() const { return spoken_[current_]; }
   QString helpMessage() const { return helpMessage_->text(); }
   void setContinueVisible(bool visible);
   bool continueVisible() const { return !command1_->isHidden(); }
@@ -88,12 +96,16 @@ class Notepad : public QWidget {
  signals:
   void continuePressed();
   void backPressed();
+  // The message element's accessible name was set to `text` (its new
+  // message, or an announcement).
+  void spoken(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void Flash();
+  void Speak();
 
   PicturePtr page_;
   NotepadText* helpMessage_;
@@ -101,6 +113,10 @@ class Notepad : public QWidget {
   QPushButton* cmdPrevious_;
   QFont smallFont_;  // the buttons' font at scale 1
   QTimer timer1_;
+  QTimer speech_;
+  std::array<QWidget*, 2> spoken_{};
+  std::size_t current_ = 0;
+  QString spokenExtra_;
 };
 
 }  // namespace tanvorel

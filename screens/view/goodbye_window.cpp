@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <vector>
 
 #include "art/view/scaled_stage.h"
@@ -106,6 +107,11 @@ Goodbye::Goodbye(std::filesystem::path programFolder, QWidget* parent)
   end_ = new QPushButton("End", this);
   stage_->place(end_, kFarewellEndRect);
   connect(end_, &QPushButton::clicked, this, &QWidget::close);
+  // Enter and Escape press End, wherever the keyboard is.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    connect(shortcut, &QShortcut::activated, end_, &QPushButton::click);
+  }
 
   setTabOrder(message_, end_);
   end_->setFocus();

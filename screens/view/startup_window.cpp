@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QShortcut>
 #include <QVideoWidget>
 #include <algorithm>
 #include <system_error>
@@ -91,7 +92,13 @@ Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget
   connect(skip_, &QPushButton::clicked, this, [this] { sequence_.SkipPressed(); });
   skip_->setFocus();
 
+  // Escape skips, as the button does, wherever the keyboard is.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, skip_, &QPushButton::click);
+
   slideTimer_.setInterval(kSlideIntervalMs);
+  // A coarse timer may fire up to 5 % early or late; each slide keeps its 5 s.
+  slideTimer_.setTimerType(Qt::PreciseTimer);
   connect(&slideTimer_, &QTimer::timeout, this, [this] { sequence_.SlideTimerTick(); });
   videoWatchdog_.setSingleShot(true);
   connect(&videoWatchdog_, &QTimer::timeout, this, [this] { ReportVideoEnd(videoGiven_); });

@@ -82,7 +82,6 @@ void ScoreBookView::setCaption(SheetLabel label, int index, const QString& text)
   *caption = text;
   const int margin = static_cast<int>(std::ceil(3 * ScaledStage::ScaleOf(this)));
   update(labelRect(label, index).toAlignedRect().adjusted(-margin, -margin, margin, margin));
-  if (label == SheetLabel::ScoreTotal || label == SheetLabel::Wickets) UpdateAccessibleText();
 }
 
 QString ScoreBookView::caption(SheetLabel label, int index) const {
@@ -94,7 +93,6 @@ void ScoreBookView::setHomeTeamName(const QString& name) {
   homeTeam_ = name;
   ElideHomeTeam();
   update();
-  UpdateAccessibleText();
 }
 
 void ScoreBookView::ElideHomeTeam() {
@@ -112,11 +110,6 @@ QString ScoreBookView::teamName(int index) const {
   if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
   const char* text = kTeamNameLabels[static_cast<std::size_t>(index)].text;
   return text ? QString::fromLatin1(text) : homeTeam_;
-}
-
-void ScoreBookView::UpdateAccessibleText() {
-  setAccessibleDescription(QString("Home team %1: %2 runs for %3 wickets. Away team Dad and Uncle Marlo: %4 runs for %5 wickets.")
-                               .arg(homeTeam_, scoreTotal_[1], wickets_[1], scoreTotal_[2], wickets_[2]));
 }
 
 void ScoreBookView::paintEvent(QPaintEvent* event) {

@@ -34,7 +34,6 @@ class ScoreBookView : public QWidget {
  private:
   void ElideHomeTeam();
   QString* find(SheetLabel label, int index);
-  void UpdateAccessibleText();
 
   PicturePtr picture_;
   std::array<QString, 121> score_;

@@ -7,15 +7,18 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QShortcut>
 #include <unordered_set>
 #include <cmath>
 
 #include "art/view/fonts.h"
 #include "art/view/scaled_stage.h"
 #include "cards/view/picture_view.h"
+#include "table/view/fast_forward.h"
 #include "table/view/qt_text.h"
+#include "table/view/table_accessibility.h"
+#include "table/view/table_keyboard.h"
 #include "art/score_sheet_layout.h"
 #include "art/table_layout.h"
 #include "table/table_view.h"
@@ -82,6 +85,8 @@ QFont Comic(double points, bool bold = false) {
 }  // namespace
 
 TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
+  // Before anything asks for the window's accessible element.
+  TableAccessibility::InstallTableElement();
   InstallFontSubstitutions();
   setWindowTitle("Tanvorel");
   setWindowIcon(ProgramIcon());
@@ -93,7 +98,8 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   connect(stage_, &ScaledStage::scaleChanged, this, &TableWindow::OnScaleChanged);
 
   BuildControls();
-  BuildKeyboard();
+  accessibility_ = std::make_unique<TableAccessibility>(*this);
+  keyboard_ = new TableKeyboard(*this);
 
   // The demo timer runs from the moment the window exists; its ticks do
   // nothing until demo mode is chosen.
@@ -106,6 +112,8 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
 }
 
 TableWindow::~TableWindow() {
+  // Hiding the window on its way out moves the focus; nobody follows it now.
+  keyboard_->Detach();
   // The match outlives nothing of the window: whatever still calls it finds
   // a table that has gone.
   match_.DetachTable();
@@ -133,6 +141,10 @@ void TableWindow::BuildControls() {
   for (int k = 1; k <= 4; ++k) {
     playedCard_[static_cast<std::size_t>(k)] = Place(new CardFace(this), kPlayedCards[static_cast<std::size_t>(k)]);
     playedCard_[static_cast<std::size_t>(k)]->setAccessibleName(playedNames[k]);
+    CardFace* played = playedCard_[static_cast<std::size_t>(k)];
+    // A click on a played card is a click on a card face: while a message
+    // waits it brings the reminder.
+    connect(played, &CardFace::pictureClicked, this, [this, played] { OnFaceClicked(played); });
   }
   // The fan from left to right, each card lying over its left neighbour.
   for (int slot : kFanOrder) {
@@ -213,20 +225,17 @@ void TableWindow::BuildControls() {
   pen_->setAccessibleName("Pen");
 }
 
-void TableWindow::BuildKeyboard() {
-  auto bind = [this](QKeySequence key, std::function<void()> action) {
-    auto* shortcut = new QShortcut(key, this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, std::move(action));
-  };
-  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) bind(QKeySequence(key), [this] { PressContinue(); });
-  bind(QKeySequence(Qt::Key_Backspace), [this] { PressBack(); });
-  bind(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
-  bind(QKeySequence(Qt::Key_Escape), [this] {
-    if (windowState() & Qt::WindowFullScreen) ToggleFullScreen();
-  });
-  for (int n = 1; n <= 9; ++n) bind(QKeySequence(Qt::Key_0 + n), [this, n] { PlayFaceAt(n); });
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+  // Full screen: F11 puts the table in it and takes it out, Escape leaves it.
+  if (event->modifiers() == Qt::NoModifier &&
+      (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && (windowState() & Qt::WindowFullScreen)))) {
+    ToggleFullScreen();
+    return;
+  }
+  if (!keyboard_ || !keyboard_->KeyPressed(event)) QWidget::keyPressEvent(event);
 }
+
+bool TableWindow::focusNextPrevChild(bool next) { return keyboard_ ? keyboard_->FocusNext(next) : QWidget::focusNextPrevChild(next); }
 
 void TableWindow::PressContinue() {
   if (notepad_->continueVisible()) notepad_->continueButton()->click();
@@ -243,11 +252,6 @@ std::vector<CardFace*> TableWindow::VisibleHandFaces() const {
   return faces;
 }
 
-void TableWindow::PlayFaceAt(int n) {
-  const std::vector<CardFace*> faces = VisibleHandFaces();
-  if (n >= 1 && n <= static_cast<int>(faces.size())) OnFaceClicked(faces[static_cast<std::size_t>(n - 1)]);
-}
-
 void TableWindow::OnFaceClicked(CardFace* face) {
   match_.CardFaceClicked(face->ShownType(), face->HandSlot(), [face] { face->HidePicture(); });
   RefreshPlayable();
@@ -258,6 +262,7 @@ void TableWindow::RefreshPlayable() {
   const bool awaited = !closed_ && !s.DemoMode && s.PlayStage == s.CurrentPlayer && IsWhole(s.MessageNumber) &&
                        !match_.ResultDeclared();
   for (int slot = 1; slot <= 9; ++slot) cardGraphic_[static_cast<std::size_t>(slot)]->SetPlayable(awaited);
+  if (keyboard_) keyboard_->HandChanged();
 }
 
 std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& options) {
@@ -266,6 +271,7 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
   auto error = match_.SetUp(options);
   inSetUp_ = false;
   RefreshPlayable();
+  if (!closed_) keyboard_->RestOnMessage();
   warming_ = !error && !closed_;
   if (warming_) StartWarmingArt();
   DeleteIfDone();
@@ -401,6 +407,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
 
 void TableWindow::ShowPlayedCard(int position, int card) {
   if (position >= 1 && position <= 4) playedCard_[static_cast<std::size_t>(position)]->ShowCard(card, position, kPlayedCardScale);
+  accessibility_->PlayedCardShown(position);
 }
 
 void TableWindow::ShowCards(int viewingPosition) {
@@ -422,6 +429,7 @@ void TableWindow::ShowCards(int viewingPosition) {
     const FaceRequest& f = view.played[static_cast<std::size_t>(k)];
     playedCard_[static_cast<std::size_t>(k)]->ShowCard(f.card, f.type, f.scaling);
   }
+  accessibility_->CardsShown(viewingPosition);
   RefreshPlayable();
   if (!warming_) return;
   DrawShownAhead();
@@ -435,6 +443,7 @@ void TableWindow::ShowCards(int viewingPosition) {
 
 void TableWindow::SetCaption(SheetLabel label, int index, const std::string& text) {
   scoreBook_->setCaption(label, index, ToQt(text));
+  accessibility_->ScoreShown();
 }
 
 void TableWindow::SetPenVisible(bool visible) {
@@ -475,6 +484,8 @@ void TableWindow::SetModeChecked(int index) {
 void TableWindow::SetDemoControlsVisible(bool visible) {
   demoSpeedLabel_->setVisible(visible);
   demoSpeed_->setVisible(visible);
+  // The mode has changed by now: the hand's glow and cursor follow at once.
+  RefreshPlayable();
 }
 
 void TableWindow::SetAutoPlayTimerRunning(bool running) {
@@ -491,6 +502,9 @@ int TableWindow::DemoSpeed() const { return demoSpeed_->value(); }
 void TableWindow::SetHighlight(const std::array<bool, 5>& marked) {
   for (int person = 1; person <= 4; ++person)
     playerName2_[static_cast<std::size_t>(person)]->setOpaque(marked[static_cast<std::size_t>(person)]);
+  accessibility_->NamesShown(marked);
+  // The mark follows every change of the awaited position; so does the glow.
+  RefreshPlayable();
 }
 
 void TableWindow::SetCopyright(const std::string& text) { copyright_->setText(WithLineBreaks(text)); }
@@ -513,9 +527,13 @@ std::string TableWindow::AskPlayerName(const std::string& prompt, const std::str
 
 void TableWindow::SetPlayerNameLabel(int person, const std::string& name) {
   if (person >= 1 && person <= 4) playerName2_[static_cast<std::size_t>(person)]->setText(ToQt(name));
+  accessibility_->NamesShown();
 }
 
-void TableWindow::SetHomeTeamName(const std::string& name) { scoreBook_->setHomeTeamName(ToQt(name)); }
+void TableWindow::SetHomeTeamName(const std::string& name) {
+  scoreBook_->setHomeTeamName(ToQt(name));
+  accessibility_->ScoreShown();
+}
 
 void TableWindow::PreloadCardArt(int cardType) { temporaryCard_->ShowCard(1, cardType, 1.0, 1); }
 
@@ -529,6 +547,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   // running inside it (a pen pause, the name prompt, a chain of messages).
   match_.DetachTable();
   autoPlayTimer_.stop();
+  keyboard_->fastForward().Stop();
   warmTimer_.stop();
   settleTimer_.stop();
   warming_ = false;

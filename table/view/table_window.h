@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,8 @@ namespace tanvorel {
 
 class PenOverlay;
 class ScaledStage;
+class TableAccessibility;
+class TableKeyboard;
 
 class TableWindow : public QWidget, public TableOps {
   Q_OBJECT
@@ -69,10 +72,14 @@ class TableWindow : public QWidget, public TableOps {
   QInputDialog* NamePrompt() const { return nameDialog_; }
   // The scale the table is shown at (1: as designed, 792 x 554 pixels).
   double Scale() const;
+  // What every control of the table stands on, at the table's scale.
+  ScaledStage* Stage() const { return stage_; }
   // The smallest the window may be made: this scale of its designed size.
   static constexpr double kSmallestScale = 0.5;
   // The face-up cards of the hand from left to right, as the fan shows them.
   std::vector<CardFace*> VisibleHandFaces() const;
+  TableKeyboard* Keyboard() const { return keyboard_; }
+  TableAccessibility* Accessibility() const { return accessibility_.get(); }
 
   // --- TableOps: what the match asks of the table.
   void ShowPlayedCard(int position, int card) override;
@@ -103,13 +110,16 @@ class TableWindow : public QWidget, public TableOps {
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  friend class TableKeyboard;
+  friend class FastForward;
+
   void BuildControls();
-  void BuildKeyboard();
   void PressContinue();
   void PressBack();
-  void PlayFaceAt(int n);
   void OnFaceClicked(CardFace* face);
   void RefreshPlayable();
   void DeleteIfDone();
@@ -139,6 +149,8 @@ class TableWindow : public QWidget, public TableOps {
   QScrollBar* demoSpeed_ = nullptr;
   QTimer autoPlayTimer_;
   PenOverlay* pen_ = nullptr;
+  std::unique_ptr<TableAccessibility> accessibility_;
+  TableKeyboard* keyboard_ = nullptr;
   // Pictures to draw ahead, at the sizes the table shows them, while the
   // player reads the notepad, so that no paint has to draw one first.
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;

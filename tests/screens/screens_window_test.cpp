@@ -160,6 +160,33 @@ TEST_F(Screens, TheSkipButtonHandsOverAndTheTableOpens) {
   EXPECT_TRUE(farewell_->isVisible());
 }
 
+TEST_F(Screens, EscapeOnTheSplashSkipsAndEnterOrEscapeOnTheFarewellEnds) {
+  MakeWindows();
+  splash_->Open();
+  EXPECT_EQ(splash_->SlideTimer()->timerType(), Qt::PreciseTimer);
+  splash_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(splash_));
+  QTest::keyClick(splash_, Qt::Key_Escape);
+  ASSERT_TRUE(TableOpen());
+  QTRY_VERIFY(splash_.isNull());
+  farewell_->table()->close();  // the farewell shows
+
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+    if (key != Qt::Key_Return) {
+      delete farewell_.data();
+      farewell_ = new Goodbye(Program());
+    }
+    if (!farewell_->isVisible()) farewell_->show();
+    farewell_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(farewell_));
+    QSignalSpy ends(farewell_.data(), &Goodbye::programEnds);
+    // Wherever the keyboard is in the window.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : farewell_.data(), key);
+    EXPECT_FALSE(farewell_->isVisible()) << key;
+    EXPECT_EQ(ends.count(), 1) << key;
+  }
+}
+
 TEST_F(Screens, ClosingTheSplashOtherwiseShowsTheFarewellBesideTheTable) {
   MakeWindows();
   QSignalSpy ends(farewell_.data(), &Goodbye::programEnds);

@@ -1,6 +1,11 @@
 // The table window: what it shows after set-up, card clicks, sizes, demo
 // mode, the keyboard, and closing at any moment.
 
+#include <QPainter>
+#include <cmath>
+
+#include "art/view/picture.h"
+#include "art/view/twips_qt.h"
 #include "tests/view/table_fixture.h"
 
 namespace tanvorel::testing {
@@ -185,6 +190,90 @@ TEST_F(TableTest, Keyboard) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
     }
   }
+}
+
+TEST_F(TableTest, AClickOnAPlayedCardWhileAMessageWaitsShowsTheReminder) {
+  Open();
+  for (int i = 0; i < 4; ++i) ClickContinue();  // the tutorial; the bowler bowls and 1.5 waits
+  CardFace* bowled = table->PlayedCard(1);
+  ASSERT_TRUE(bowled->PictureShown());
+  ASSERT_FALSE(IsWhole(S().MessageNumber));
+  const float at = S().MessageNumber;
+  ClickFace(bowled);
+  EXPECT_EQ(table->Notepad1()->helpMessage(), "Remember, you must click here to clear any messages first");
+  EXPECT_EQ(S().MessageNumber, at);
+  EXPECT_TRUE(bowled->PictureShown());
+  // With nothing waiting a played card is no card to play.
+  ClickThrough();
+  ASSERT_TRUE(IsWhole(S().MessageNumber));
+  const auto hand = S().Hand;
+  ClickFace(bowled);
+  EXPECT_EQ(S().Hand, hand);
+  EXPECT_EQ(S().MessageNumber, std::round(S().MessageNumber));
+}
+
+TEST_F(TableTest, SwitchingTheModeOnThePlayersTurnChangesTheGlowAtOnce) {
+  Open();
+  ClickThrough();
+  ClickThrough();
+  ASSERT_EQ(S().PlayStage, S().CurrentPlayer);
+  CardFace* face = table->VisibleHandFaces().front();
+  ASSERT_TRUE(face->Playable());
+  table->HScroll1()->setValue(0);  // no demo tick comes during the test
+  QTest::mouseClick(table->opt_PlayOrDemo(1), Qt::LeftButton, {}, QPoint(8, table->opt_PlayOrDemo(1)->height() / 2));
+  ASSERT_TRUE(S().DemoMode);
+  EXPECT_FALSE(face->Playable());
+  EXPECT_EQ(face->cursor().shape(), Qt::ArrowCursor);
+  QTest::mouseClick(table->opt_PlayOrDemo(0), Qt::LeftButton, {}, QPoint(8, table->opt_PlayOrDemo(0)->height() / 2));
+  ASSERT_FALSE(S().DemoMode);
+  EXPECT_TRUE(face->Playable());
+  EXPECT_EQ(face->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(TableTest, ACardIsPlayedByPressAndReleaseOverIt) {
+  Open();
+  ClickThrough();
+  ClickThrough();
+  ASSERT_EQ(S().PlayStage, S().CurrentPlayer);
+  CardFace* face = table->VisibleHandFaces().front();
+  const QPoint centre = face->PictureRect().center().toPoint();
+  QTest::mousePress(face, Qt::LeftButton, {}, centre);
+  EXPECT_TRUE(face->PictureShown());  // a press alone plays nothing
+  EXPECT_EQ(S().PlayedCards[2], 0);
+  // Released away from the card: no click.
+  QTest::mouseRelease(face, Qt::LeftButton, {}, QPoint(-5, -5));
+  EXPECT_EQ(S().PlayedCards[2], 0);
+  // A release with no press over the card: no click either.
+  QTest::mouseRelease(face, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(S().PlayedCards[2], 0);
+  const int card = face->ShownCard();
+  QTest::mousePress(face, Qt::LeftButton, {}, centre);
+  QTest::mouseRelease(face, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(S().PlayedCards[2], card);
+}
+
+TEST_F(TableTest, TheNotepadFlashesOnAPreciseTimerAndItsPageIsCutNotSqueezed) {
+  Open();
+  Notepad* notepad = table->Notepad1();
+  EXPECT_EQ(notepad->flashTimer()->timerType(), Qt::PreciseTimer);
+  // The page is drawn at its designed 2895 x 3375 twips; the control is 3345
+  // twips high, so the page's bottom edge is cut off. Squeezed, the page's
+  // green bottom edge would show in the control's last rows.
+  EXPECT_LT(notepad->height(), ToPixels(TwipRect{0, 0, 2895, 3375}).height());
+  const QImage page = notepad->grab().toImage();
+  const QImage whole = [&] {
+    QImage image(ToPixels(TwipRect{0, 0, 2895, 3375}).size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    NotepadPagePicture()->draw(p, QRectF(image.rect()));
+    return image;
+  }();
+  int same = 0, rows = 0;
+  for (int y = page.height() - 4; y < page.height(); ++y, ++rows) {
+    const int x = page.width() / 3;
+    if (page.pixelColor(x, y) == whole.pixelColor(x, y)) ++same;
+  }
+  EXPECT_EQ(same, rows);
 }
 
 }  // namespace
