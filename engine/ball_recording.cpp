@@ -8,19 +8,9 @@
 #include <string>
 
 #include "engine/match.h"
+#include "engine/text_lines.h"
 
 namespace tanvorel {
-
-namespace {
-
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 void Match::RecordBall(const std::string& result) {
   if (closed_) return;
@@ -55,7 +45,7 @@ void Match::BookBall(const std::string& result) {
       state_.StrikeAnnounced = true;
       return;
     }
-    RecordScore(SheetLabel::Score, ball, Trimmed(result) == "0" ? "*" : result);
+    RecordScore(SheetLabel::Score, ball, TrimSpaces(result) == "0" ? "*" : result);
   }
   state_.StrikeAnnounced = false;
 

@@ -1,8 +1,11 @@
 #include "table/catalogue.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "engine/text_lines.h"
+#include "table/side_files.h"
 
 namespace tanvorel {
 
@@ -12,42 +15,10 @@ namespace {
 // to their end without being stored, so a huge line costs no memory.
 constexpr std::size_t kColumnsKept = 25;
 
-enum class LineRead { Line, End, Failed };
-
-// Reads the next line into `line` (at most kColumnsKept characters kept).
-// A line ends at CR LF, a lone CR or a lone LF. End means the file ended
-// before any character of a new line; Failed that reading itself failed
-// (the stream library reports that by throwing).
-LineRead ReadLine(std::istream& in, std::string& line) {
-  line.clear();
-  std::streambuf* buf = in.rdbuf();
-  if (buf == nullptr) return LineRead::Failed;
-  bool any = false;
-  try {
-    for (;;) {
-      const int c = buf->sbumpc();
-      if (c == std::char_traits<char>::eof()) return any ? LineRead::Line : LineRead::End;
-      any = true;
-      if (c == '\n') return LineRead::Line;
-      if (c == '\r') {
-        if (buf->sgetc() == '\n') buf->sbumpc();
-        return LineRead::Line;
-      }
-      if (line.size() < kColumnsKept) line.push_back(static_cast<char>(c));
-    }
-  } catch (const std::exception&) {
-    return LineRead::Failed;
-  }
-}
-
 // Up to `width` characters from 1-based column `start`, spaces stripped at both ends.
 std::string Field(const std::string& line, std::size_t start, std::size_t width) {
   if (line.size() < start) return {};
-  std::string field = line.substr(start - 1, width);
-  const auto first = field.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  const auto last = field.find_last_not_of(' ');
-  return field.substr(first, last - first + 1);
+  return std::string(TrimSpaces(std::string_view(line).substr(start - 1, width)));
 }
 
 bool StartsWithDigit(const std::string& line) { return !line.empty() && line[0] >= '0' && line[0] <= '9'; }
@@ -58,6 +29,8 @@ const char* KindText(CatalogueErrorKind kind) {
     case CatalogueErrorKind::CannotRead: return "the file cannot be read";
     case CatalogueErrorKind::EndsEarly: return "the file ends too early";
     case CatalogueErrorKind::NotADigit: return "a card line does not begin with a digit";
+    case CatalogueErrorKind::TooLarge: return "the file is too large";
+    case CatalogueErrorKind::NoLegalBall: return "no bowling card has a number other than 0";
   }
   return "unknown error";
 }
@@ -85,6 +58,7 @@ CatalogueResult ReadCatalogue(std::istream& in, const std::string& name) {
   CardCatalogue catalogue{};
   int lineNumber = 0;
   std::string line;
+  LineReader reader(in.rdbuf());
 
   auto fail = [&](CatalogueErrorKind kind, std::string detail) {
     CatalogueResult result;
@@ -92,9 +66,9 @@ CatalogueResult ReadCatalogue(std::istream& in, const std::string& name) {
     return result;
   };
 
-  auto readProblem = [&](LineRead read) -> std::optional<CatalogueResult> {
-    if (read == LineRead::Line) return std::nullopt;
-    if (read == LineRead::Failed) return fail(CatalogueErrorKind::CannotRead, "a read from the disk failed");
+  auto readProblem = [&](LineReader::Read read) -> std::optional<CatalogueResult> {
+    if (read == LineReader::Read::Line) return std::nullopt;
+    if (read == LineReader::Read::Failed) return fail(CatalogueErrorKind::CannotRead, "a read from the disk failed");
     return fail(CatalogueErrorKind::EndsEarly, "expected 166 lines, found " + std::to_string(lineNumber - 1));
   };
 
@@ -114,11 +88,11 @@ CatalogueResult ReadCatalogue(std::istream& in, const std::string& name) {
   for (const Section& section : sections) {
     for (int i = 0; i < section.skip; ++i) {
       ++lineNumber;
-      if (auto problem = readProblem(ReadLine(in, line))) return *problem;
+      if (auto problem = readProblem(reader.Next(line, kColumnsKept))) return *problem;
     }
     for (int n = 1; n <= section.count; ++n) {
       ++lineNumber;
-      if (auto problem = readProblem(ReadLine(in, line))) return *problem;
+      if (auto problem = readProblem(reader.Next(line, kColumnsKept))) return *problem;
       if (!StartsWithDigit(line))
         return fail(CatalogueErrorKind::NotADigit, std::string(section.what) + " card " + std::to_string(n));
       const CardRecord record = ParseCardLine(line);
@@ -127,26 +101,43 @@ CatalogueResult ReadCatalogue(std::istream& in, const std::string& name) {
         catalogue[kSecondBattingType][static_cast<std::size_t>(n)] = record;
     }
   }
+  // Every ball would be an extra: the over, and so the match, could never end.
+  bool legalBall = false;
+  for (int n = 1; n <= kBowlingCards; ++n) legalBall = legalBall || catalogue[kBowlingType][static_cast<std::size_t>(n)].Number != 0;
+  if (!legalBall) {
+    lineNumber = 0;
+    return fail(CatalogueErrorKind::NoLegalBall,
+                "lines 2 to 41: every bowling card would be an extra, so no over could end");
+  }
   CatalogueResult result;
   result.catalogue = std::move(catalogue);
   return result;
 }
 
+CatalogueResult CatalogueFromFile(const SideFileBytes& file, const std::string& path) {
+  if (!file.ok()) {
+    CatalogueResult result;
+    result.error = CatalogueError{file.status == SideFileBytes::Status::NotAFile ? CatalogueErrorKind::CannotOpen
+                                                                                : CatalogueErrorKind::CannotRead,
+                                  path, 0, file.why};
+    return result;
+  }
+  // A line cut by the bound is not a whole line: read only up to the last
+  // line ending within it.
+  std::string bytes = file.bytes;
+  if (file.cut) bytes.resize(bytes.find_last_of("\r\n") + 1);  // npos + 1 is 0: nothing whole
+  std::istringstream in(bytes);
+  CatalogueResult result = ReadCatalogue(in, path);
+  // Cut short by the bound rather than by its own end: too large, not short.
+  if (file.cut && result.error && result.error->kind == CatalogueErrorKind::EndsEarly) {
+    result.error->kind = CatalogueErrorKind::TooLarge;
+    result.error->detail = "its first 166 lines take more than " + std::to_string(kMaxCatalogueBytes) + " bytes";
+  }
+  return result;
+}
+
 CatalogueResult LoadCatalogueFile(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    CatalogueResult result;
-    result.error = CatalogueError{CatalogueErrorKind::CannotOpen, path, 0, "it is a folder"};
-    return result;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    CatalogueResult result;
-    result.error = CatalogueError{CatalogueErrorKind::CannotOpen, path, 0,
-                                  std::filesystem::exists(path, ec) ? "it cannot be read" : "no such file"};
-    return result;
-  }
-  return ReadCatalogue(in, path);
+  return CatalogueFromFile(ReadSideFile(path, kMaxCatalogueBytes), path);
 }
 
 }  // namespace tanvorel

@@ -1,6 +1,7 @@
 #include "table/headless_match.h"
 
 #include "engine/match.h"
+#include "engine/text_lines.h"
 #include "table/headless_table.h"
 
 namespace tanvorel {
@@ -67,9 +68,7 @@ HeadlessMatchResult PlayHeadlessMatch(const std::string& cataloguePath, long lon
   summary.winner = summary.t1 > summary.t2 ? Winner::BattedFirst
                    : summary.t1 < summary.t2 ? Winner::BattedSecond
                                              : Winner::Draw;
-  summary.resultText = match.State().MessageLine[7];
-  for (char& c : summary.resultText)
-    if (c == '\r') c = ' ';
+  summary.resultText = OneLine(match.State().MessageLine[7]);
   summary.deliveries = counting.deliveries;
   result.summary = summary;
   return result;

@@ -1,5 +1,9 @@
 #!/bin/sh
 # Builds the libFuzzer targets with clang and runs each for the given time.
+# Inputs run up to 300000 bytes, above every bound the readers keep (the
+# side files' 256 KiB, the farewell message's 64 KiB), so the bounds' edges
+# are within the fuzzers' reach; long inputs are tried from the start
+# (-len_control=0) rather than after the fuzzer has grown into them.
 #
 #   tools/fuzz.sh [seconds-per-target] [target...]     (default 60 s, all targets)
 #
@@ -18,7 +22,7 @@ for t in $targets; do
   cmake --build build-fuzz --target "fuzz_$t" -j"$(nproc)" >/dev/null || { echo "no fuzz target $t"; continue; }
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/crashes/$t"
   echo "fuzzing $t for $seconds s"
-  if ! "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -max_len=65536 \
+  if ! "build-fuzz/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 -max_len=300000 -len_control=0 \
         -artifact_prefix="build-fuzz/crashes/$t/" "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t" \
         2>"build-fuzz/$t.log"; then
     status=1

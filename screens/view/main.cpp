@@ -17,9 +17,11 @@
 #include "art/view/fonts.h"
 #include "cards/view/art_library.h"
 #include "screens/command_line.h"
+#include "screens/library_settings.h"
 #include "screens/view/goodbye_window.h"
 #include "screens/view/media_support.h"
 #include "screens/view/quiet_start.h"
+#include "screens/view/window_watch.h"
 #include "screens/view/startup_window.h"
 #include "table/side_files.h"
 #include "table/view/table_window.h"
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
   }
 
   tanvorel::QuietenStartUp();
-
+  tanvorel::KeepLibrariesFromWriting();
   // Everything is drawn on the processor, the splash's video included: left
   // to itself, the video player would load the OpenGL stack (with a software
   // renderer where there is no graphics card), which then stays in memory
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
   // happens to be the last one open: between the splash closing and the
   // farewell showing there can be a moment with no window at all.
   QApplication::setQuitOnLastWindowClosed(false);
+
+  // Whatever takes the last window away, the program ends with it.
+  tanvorel::WindowWatch windowWatch;
 
   tanvorel::Goodbye farewell;
   QObject::connect(&farewell, &tanvorel::Goodbye::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -23,10 +23,9 @@ namespace {
 
 QString LocalPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
-bool IsFile(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
+// A slide is read whole into memory, and a slide larger than this is as
+// good as missing: the shipped ones are some tens of kilobytes.
+constexpr std::size_t kMaxSlideBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -156,8 +155,10 @@ long long Startup::NowMs() const { return clock_.elapsed(); }
 
 bool Startup::PlayVideo(SplashVideo video, const std::string& file) {
   if (!videoPlayer_) return false;
+  // Only a regular file goes to the player: a pipe or a device would hold
+  // the media pipeline waiting or reading for ever.
   const std::filesystem::path path = SideFile(programFolder_, file);
-  if (!IsFile(path)) return false;
+  if (!IsRegularSideFile(path)) return false;
   videoGiven_ = video;
   videoPlayer_->setSource(QUrl::fromLocalFile(LocalPath(path)));
   videoPlayer_->play();
@@ -181,7 +182,7 @@ void Startup::SetVideoInView(bool inView) {
 bool Startup::PlayMusic(const std::string& file) {
   if (!musicPlayer_) return false;
   const std::filesystem::path path = SideFile(programFolder_, file);
-  if (!IsFile(path)) return false;
+  if (!IsRegularSideFile(path)) return false;
   musicPlayer_->setSource(QUrl::fromLocalFile(LocalPath(path)));
   musicPlayer_->play();
   return true;
@@ -207,10 +208,12 @@ void Startup::StopMedia() {
 }
 
 bool Startup::ShowSlide(const std::string& file) {
-  const std::filesystem::path path = SideFile(programFolder_, file);
-  if (!IsFile(path)) return false;
+  const SideFileBytes bytes = ReadSideFile(SideFile(programFolder_, file), kMaxSlideBytes);
+  if (!bytes.ok() || bytes.cut) return false;
   QImage picture;
-  if (!picture.load(LocalPath(path)) || picture.isNull()) return false;
+  if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.bytes.data()), static_cast<int>(bytes.bytes.size())) ||
+      picture.isNull())
+    return false;
   slide_->setImage(picture);
   slide_->show();
   return true;

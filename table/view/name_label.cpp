@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "engine/text_lines.h"
+#include "table/view/qt_text.h"
+
 namespace tanvorel {
 
 NameLabel::NameLabel(Qt::Alignment alignment, QWidget* parent) : QWidget(parent), alignment_(alignment) {
@@ -11,9 +14,7 @@ NameLabel::NameLabel(Qt::Alignment alignment, QWidget* parent) : QWidget(parent)
 
 void NameLabel::setText(const QString& text) {
   // A name is one line: line breaks and other control characters show as spaces.
-  QString clean = text;
-  for (QChar& c : clean)
-    if (c.category() == QChar::Other_Control) c = QChar(' ');
+  const QString clean = ToQt(OneLine(FromQt(text)));
   if (clean == text_) return;
   text_ = clean;
   setToolTip(text_);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "table/headless_match.h"
+#include "tests/support/side_file_cases.h"
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -169,7 +173,7 @@ TEST_F(BadCatalogueFile, ReportsEachKindOfDamage) {
       {"empty.ini", "", CatalogueErrorKind::EndsEarly, 1},
       {"truncated.ini", shipped.substr(0, shipped.size() / 2), CatalogueErrorKind::EndsEarly, 0},
       {"garbage.ini", garbage, CatalogueErrorKind::NotADigit, 0},
-      {"no-line-ends.ini", std::string(300000, '7'), CatalogueErrorKind::EndsEarly, 2},
+      {"no-line-ends.ini", std::string(300000, '7'), CatalogueErrorKind::TooLarge, 1},
   };
   for (const Case& c : cases) {
     const CatalogueResult result = LoadCatalogueFile(Write(c.name, c.content));
@@ -191,8 +195,10 @@ TEST_F(BadCatalogueFile, UnreadableFile) {
   EXPECT_NE(result.error->Report().find("cannot be read"), std::string::npos);
 }
 
-TEST_F(BadCatalogueFile, HundredMegabytesLoadInBoundedMemory) {
-  // 100 MB after the 166 lines, and 100 MB on one heading line.
+TEST_F(BadCatalogueFile, HundredMegabytesCostNeitherTimeNorMemory) {
+  // 100 MB after the 166 lines are never read: the file loads. 100 MB on one
+  // heading line put the card lines beyond the bound on the file's size:
+  // refused, without reading the rest.
   const std::string shipped = Shipped();
   std::string big = shipped;
   big.append(100u << 20, 'x');
@@ -202,7 +208,97 @@ TEST_F(BadCatalogueFile, HundredMegabytesLoadInBoundedMemory) {
   big.clear();
   big.shrink_to_fit();
   const CatalogueResult result = LoadCatalogueFile(Write("long-heading.ini", longHeading));
-  EXPECT_TRUE(result.ok()) << result.error->Report();
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error->kind, CatalogueErrorKind::TooLarge);
+  EXPECT_NE(result.error->Report().find("too large"), std::string::npos) << result.error->Report();
+}
+
+// Each shape of side file that is not a regular file fails as a missing file
+// does, at once: nothing waits for a pipe's writer or reads a device.
+TEST_F(BadCatalogueFile, WhateverIsNotARegularFileIsReportedLikeAMissingOne) {
+  for (const testing::OddSideFile& odd : testing::MakeOddSideFiles(dir_)) {
+    const auto outcome = testing::RunWithin(std::chrono::seconds(10), [&] {
+      const CatalogueResult result = LoadCatalogueFile(odd.path.string());
+      if (result.ok()) return std::string("loaded");
+      return std::to_string(static_cast<int>(result.error->kind)) + "|" + result.error->Report();
+    });
+    ASSERT_TRUE(outcome.has_value()) << odd.what << ": the reader did not return within 10 s";
+    const std::string kind = std::to_string(static_cast<int>(CatalogueErrorKind::CannotOpen));
+    EXPECT_EQ(outcome->substr(0, outcome->find('|')), kind) << odd.what << ": " << *outcome;
+    EXPECT_NE(outcome->find("Error: the file cannot be opened"), std::string::npos) << odd.what << ": " << *outcome;
+    EXPECT_NE(outcome->find(odd.path.string()), std::string::npos) << odd.what;
+  }
+}
+
+// The 166 lines must end within kMaxCatalogueBytes; the edge, from both sides.
+TEST_F(BadCatalogueFile, TheBoundOnSizeHoldsAtItsEdge) {
+  std::string shipped = Shipped();
+  while (!shipped.empty() && (shipped.back() == '\r' || shipped.back() == '\n')) shipped.pop_back();
+  // Only the 166 lines, the last without a line ending, the heading padded
+  // so that the file is `size` bytes long. Each line, with its ending, must
+  // lie within the bound; a last line without an ending must end the file.
+  auto padded = [&](std::size_t size) {
+    std::string text = shipped.substr(0, shipped.find('\r'));
+    return text + std::string(size - shipped.size(), 'h') + shipped.substr(text.size());
+  };
+  struct Case {
+    const char* name;
+    std::string content;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"at-the-bound.ini", padded(kMaxCatalogueBytes), true},
+      {"one-byte-over.ini", padded(kMaxCatalogueBytes + 1), false},  // the last card line would be cut
+      {"ends-at-the-bound-then-more.ini", padded(kMaxCatalogueBytes - 2) + "\r\n" + std::string(4096, 'x'), true},
+      {"line-end-past-the-bound.ini", padded(kMaxCatalogueBytes) + "\r\n", false},  // the ending lies beyond
+      {"cr-at-the-bound.ini", padded(kMaxCatalogueBytes - 1) + "\r\n" + std::string(4096, 'x'), true},
+  };
+  for (const Case& c : cases) {
+    const CatalogueResult result = LoadCatalogueFile(Write(c.name, c.content));
+    EXPECT_EQ(result.ok(), c.loads) << c.name << (result.error ? ": " + result.error->Report() : "");
+    if (c.loads && result.ok()) EXPECT_EQ((*result.catalogue)[3][60], (CardRecord{6, "Green", ""})) << c.name;
+    if (!c.loads && result.error) {
+      EXPECT_EQ(result.error->kind, CatalogueErrorKind::TooLarge) << c.name;
+    }
+  }
+}
+
+// Bowling cards numbered 0 are extras, which the over does not count: with
+// no other bowling card no over could end. Any one legal bowling card is
+// enough for every match to end, whatever the other sections hold.
+TEST_F(BadCatalogueFile, RefusedWhenNoMatchCouldEnd) {
+  const std::string shipped = Shipped();
+  auto lineStart = [&](const std::string& text, int line) {
+    std::size_t pos = 0;
+    for (int i = 1; i < line; ++i) pos = text.find('\n', pos) + 1;
+    return pos;
+  };
+  std::string allExtras = shipped;
+  for (int line = 2; line <= 41; ++line) allExtras[lineStart(allExtras, line)] = '0';
+  const CatalogueResult refused = LoadCatalogueFile(Write("all-extras.ini", allExtras));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error->kind, CatalogueErrorKind::NoLegalBall);
+  const std::string report = refused.error->Report();
+  EXPECT_NE(report.find("all-extras.ini"), std::string::npos) << report;
+  EXPECT_NE(report.find("no bowling card has a number other than 0"), std::string::npos) << report;
+
+  // One legal card among 39 extras, and batting and fielding cards that
+  // hold nothing but a 0: every match still comes to its end.
+  std::string oneLegal = allExtras;
+  oneLegal[lineStart(oneLegal, 41)] = '4';
+  for (int line = 44; line <= 166; ++line) {
+    if (line >= 104 && line <= 106) continue;
+    const std::size_t at = lineStart(oneLegal, line);
+    const std::size_t end = oneLegal.find_first_of("\r\n", at);
+    oneLegal.replace(at, end - at, "0");
+  }
+  const std::string path = Write("one-legal.ini", oneLegal);
+  ASSERT_TRUE(LoadCatalogueFile(path).ok());
+  for (long long seed : {1, 2}) {
+    const HeadlessMatchResult played = PlayHeadlessMatch(path, seed, "Tester", nullptr, 10 * kMaxPresses);
+    ASSERT_TRUE(played.summary.has_value());
+    EXPECT_FALSE(played.summary->hung) << "seed " << seed;
+  }
 }
 
 TEST_F(BadCatalogueFile, LoneLineFeedsEndLines) {

@@ -30,6 +30,31 @@ list(JOIN lines "\n" text)
 file(WRITE ${WORK}/space.ini "${text}\n")
 expect("card line with a space first" 2 "space.ini.*Line: 44.*does not begin with a digit" --catalogue ${WORK}/space.ini)
 
+# Not a regular file: reported like a missing one, at once (a pipe with no
+# writer must not be waited on, a device not read without end).
+file(REMOVE ${WORK}/pipe.ini ${WORK}/device.ini)
+execute_process(COMMAND mkfifo ${WORK}/pipe.ini RESULT_VARIABLE fifo_rc)
+if(fifo_rc EQUAL 0)
+  expect("named pipe as catalogue" 2 "File: ${WORK}/pipe.ini.*Error: the file cannot be opened"
+         --catalogue ${WORK}/pipe.ini)
+endif()
+file(CREATE_LINK /dev/zero ${WORK}/device.ini SYMBOLIC)
+expect("device as catalogue" 2 "File: ${WORK}/device.ini.*Error: the file cannot be opened"
+       --catalogue ${WORK}/device.ini)
+
+# Every bowling card an extra: no match could end, so none is played.
+file(STRINGS ${CATALOGUE} lines)
+foreach(i RANGE 1 40)
+  list(GET lines ${i} line)
+  string(SUBSTRING "${line}" 1 -1 rest)
+  list(REMOVE_AT lines ${i})
+  list(INSERT lines ${i} "0${rest}")
+endforeach()
+list(JOIN lines "\r\n" text)
+file(WRITE ${WORK}/extras.ini "${text}\r\n")
+expect("all bowling cards extras" 2 "extras.ini.*Error: no bowling card has a number other than 0"
+       --catalogue ${WORK}/extras.ini)
+
 expect("bad argument" 64 "usage" --matches zero)
 
 expect("print catalogue" 0 "^{\"type\":1,\"card\":1,\"Number\":1,\"Colour\":\"Black\",\"Feature\":\"Yorker\"}\n"

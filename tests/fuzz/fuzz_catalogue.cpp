@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -14,15 +15,26 @@ void Require(bool promise) {
 }  // namespace
 
 int Catalogue(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  const CatalogueResult result = ReadCatalogue(in, "CardDetails.ini");
+  // The bytes as the file reader hands them over: at most its bound.
+  SideFileBytes file;
+  file.status = SideFileBytes::Status::Read;
+  file.bytes.assign(reinterpret_cast<const char*>(data), std::min(size, kMaxCatalogueBytes));
+  file.cut = size > kMaxCatalogueBytes;
+  const CatalogueResult result = CatalogueFromFile(file, "CardDetails.ini");
   Require(result.ok() != result.error.has_value());
   if (result.error) {
-    Require(result.error->line >= 1 && result.error->line <= kCatalogueLines);
+    if (result.error->kind == CatalogueErrorKind::NoLegalBall)
+      Require(result.error->line == 0);
+    else
+      Require(result.error->line >= 1 && result.error->line <= kCatalogueLines);
     Require(result.error->Report().find("CardDetails.ini") != std::string::npos);
     return 0;
   }
   const CardCatalogue& cat = *result.catalogue;
+  // A match can end: some bowling card is not an extra.
+  bool legalBall = false;
+  for (int n = 1; n <= kBowlingCards; ++n) legalBall = legalBall || cat[1][static_cast<std::size_t>(n)].Number != 0;
+  Require(legalBall);
   for (int n = 0; n <= kMaxCardNumber; ++n) {
     Require(cat[0][static_cast<std::size_t>(n)] == CardRecord{});
     Require(cat[2][static_cast<std::size_t>(n)] == cat[4][static_cast<std::size_t>(n)]);

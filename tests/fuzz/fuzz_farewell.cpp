@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -14,8 +15,12 @@ void Require(bool promise) {
 }  // namespace
 
 int Farewell(const std::uint8_t* data, std::size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  const FarewellText text = ReadFarewell(in);
+  // The bytes as the file reader hands them over: at most its bound.
+  SideFileBytes file;
+  file.status = SideFileBytes::Status::Read;
+  file.bytes.assign(reinterpret_cast<const char*>(data), std::min(size, kMaxFarewellFileBytes));
+  file.cut = size > kMaxFarewellFileBytes;
+  const FarewellText text = FarewellFromFile(file);
   const std::string& m = text.message;
   // Bounded, and made of carriage return + line pieces, none of them "End".
   Require(m.size() <= kMaxFarewellBytes);

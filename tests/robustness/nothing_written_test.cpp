@@ -1,8 +1,11 @@
 // A whole run of the program, from the splash to the farewell's "End",
 // creates and changes no file in the program's folder or in the user's home.
-// Only the libraries' own caches may appear there (GStreamer's plug-in
-// registry and fontconfig's font cache). ctest runs this with HOME set to a
-// folder of its own.
+// Only what the libraries write on their own may appear there: GStreamer's
+// plug-in registry, fontconfig's font cache, and PulseAudio's link to its
+// runtime folder where the session names none. ctest runs this twice: on the
+// offscreen platform with HOME set to a folder of its own, and on a fresh
+// Xvfb as the first run in a fresh account (fresh_xvfb.sh), where Qt's
+// shader cache and D-Bus's autolaunch would otherwise write too.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +16,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "screens/library_settings.h"
 #include "screens/view/goodbye_window.h"
 #include "screens/view/startup_window.h"
 #include "table/view/table_window.h"
@@ -51,10 +56,14 @@ std::vector<std::string> Changes(const std::map<std::string, FileState>& before,
                                  const std::map<std::string, FileState>& after, bool isHome) {
   auto allowed = [isHome](const std::string& path) {
     if (!isHome) return false;
-    if (path == ".cache") return true;
+    if (path == ".cache" || path == ".config" || path == ".config/pulse") return true;
     for (const std::string cache : {".cache/gstreamer-1.0", ".cache/fontconfig"})
       if (path == cache || path.rfind(cache + "/", 0) == 0) return true;
-    return false;
+    // PulseAudio's link <machine-id>-runtime to its folder in /tmp.
+    const std::string pulse = ".config/pulse/";
+    const std::string runtime = "-runtime";
+    return path.rfind(pulse, 0) == 0 && path.find('/', pulse.size()) == std::string::npos &&
+           path.size() > pulse.size() + runtime.size() && path.compare(path.size() - runtime.size(), runtime.size(), runtime) == 0;
   };
   std::vector<std::string> changes;
   for (const auto& [path, state] : after) {
@@ -119,3 +128,13 @@ TEST(NothingWritten, AWholeRunLeavesTheProgramFolderAndHomeAlone) {
 
 }  // namespace
 }  // namespace tanvorel::testing
+
+// The program's own start: the libraries are told not to write before the
+// application exists, as main does.
+int main(int argc, char** argv) {
+  tanvorel::KeepLibrariesFromWriting();
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "screens/farewell_text.h"
+#include "tests/support/side_file_cases.h"
 
 namespace tanvorel {
 namespace {
@@ -100,6 +102,19 @@ TEST_F(FarewellFile, StaysBoundedWhateverTheFileHolds) {
       {"one line of a megabyte", std::string(1 << 20, 'x')},
       {"binary garbage", garbage},
       {"the End line beyond the cap", std::string(kMaxFarewellBytes * 2, 'y') + "\r\nEnd\r\n"},
+      // Each line break adds a carriage return to the message: they count too.
+      {"a word, then nothing but LF", "Bye" + std::string(1 << 20, '\n')},
+      {"a word, then nothing but CR LF", [] {
+         std::string s = "Bye";
+         for (int i = 0; i < (1 << 19); ++i) s += "\r\n";
+         return s;
+       }()},
+      {"a word, then nothing but CR", "Bye" + std::string(1 << 20, '\r')},
+      {"short lines", [] {
+         std::string s;
+         for (int i = 0; i < (1 << 18); ++i) s += "a\n";
+         return s + "End\n";
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,6 +122,50 @@ TEST_F(FarewellFile, StaysBoundedWhateverTheFileHolds) {
     EXPECT_EQ(text.message.size(), kMaxFarewellBytes);
     EXPECT_TRUE(text.truncated);
     EXPECT_FALSE(text.foundEnd);
+  }
+}
+
+// The cap, from both sides: the message holds at most kMaxFarewellBytes
+// bytes, carriage returns included, and nothing is dropped below it.
+TEST(FarewellText, TheCapHoldsAtItsEdge) {
+  const std::size_t cap = kMaxFarewellBytes;
+  auto lines = [](std::size_t count) {  // `count` empty lines: `count` carriage returns
+    return std::string(count, '\n');
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    std::size_t size;
+    bool truncated, foundEnd;
+  };
+  const Case cases[] = {
+      {"one line filling the cap, then End", std::string(cap - 1, 'x') + "\nEnd\n", cap, false, true},
+      {"one line filling the cap, no End", std::string(cap - 1, 'x'), cap, false, false},
+      {"one line a byte over", std::string(cap, 'x') + "\nEnd\n", cap, true, false},
+      {"line breaks filling the cap, then End", lines(cap) + "End", cap, false, true},
+      {"line breaks filling the cap, no End", lines(cap), cap, false, false},
+      {"one line break over", lines(cap + 1) + "End", cap, true, false},
+      {"a byte under, then End", lines(cap - 1) + "End", cap - 1, false, true},
+      {"the cap filled, then End among spaces", lines(cap) + std::string(3000, ' ') + "End   ", cap, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::istringstream in(c.file);
+    const FarewellText text = ReadFarewell(in);
+    EXPECT_EQ(text.message.size(), c.size);
+    EXPECT_EQ(text.truncated, c.truncated);
+    EXPECT_EQ(text.foundEnd, c.foundEnd);
+  }
+}
+
+// Whatever is not a regular file gives the default farewell, at once:
+// nothing waits for a pipe's writer or reads a device without end.
+TEST_F(FarewellFile, WhateverIsNotARegularFileGivesTheDefaultFarewell) {
+  for (const testing::OddSideFile& odd : testing::MakeOddSideFiles(dir_)) {
+    const auto message =
+        testing::RunWithin(std::chrono::seconds(10), [&] { return ReadFarewellFile(odd.path).message; });
+    ASSERT_TRUE(message.has_value()) << odd.what << ": the reader did not return within 10 s";
+    EXPECT_EQ(*message, kDefaultFarewell) << odd.what;
   }
 }
 

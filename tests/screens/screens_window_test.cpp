@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVideoWidget>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "screens/farewell_text.h"
 #include "screens/view/goodbye_window.h"
@@ -249,10 +250,28 @@ TEST_F(Screens, MediaThatCannotPlayStillLeadToTheGame) {
          ASSERT_TRUE(music.open(QIODevice::ReadOnly));
          t.Write("backingmusic.wav", music.read(44));
        }},
+      // Nothing may wait for a pipe's writer or read a device without end.
+      {"not regular files", [](Screens& t) {
+         namespace fs = std::filesystem;
+         const fs::path details = t.DetailsFile("").toStdString();
+         ASSERT_EQ(::mkfifo((details / "startup1.avi").c_str(), 0600), 0);
+         fs::create_symlink("/dev/zero", details / "startup2.avi");
+         fs::create_directory(details / "backingmusic.wav");
+         fs::create_symlink("Startupslide1.jpg", details / "Startupslide1.jpg");  // a link to itself
+       }},
+      {"a slide beyond its bound", [](Screens& t) {
+         QFile slide(QString(TANVOREL_SOURCE_DIR) + "/Details/Startupslide1.jpg");
+         ASSERT_TRUE(slide.open(QIODevice::ReadOnly));
+         t.Write("Startupslide1.jpg", slide.readAll() + QByteArray(16 * 1024 * 1024, '\0'));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const char* name : {"startup1.avi", "startup2.avi", "backingmusic.wav", "Startupslide1.jpg"}) Remove(name);
+    for (const char* name : {"startup1.avi", "startup2.avi", "backingmusic.wav", "Startupslide1.jpg"}) {
+      Remove(name);
+      std::error_code ec;
+      std::filesystem::remove_all(DetailsFile(name).toStdString(), ec);
+    }
     c.prepare(*this);
     MakeWindows();
     splash_->SlideTimer()->setInterval(30);
