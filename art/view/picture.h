@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,23 @@ namespace tanvorel {
 // pixel size it is drawn at, so repeated draws at the table's sizes are plain
 // image copies. Every control that holds the picture shares that cache. The
 // cache is for the user-interface thread only.
+//
+// When a window changes its scale, BeginNewSizes() starts a new round of
+// sizes: every picture lets go of the sizes it last drew two rounds ago or
+// earlier, so that resizing the window again and again keeps the sizes of
+// the current scale and the two before it (going back to the last size is a
+// copy), never every size it went through.
 class Picture {
  public:
   Picture(QSize size, Sketch sketch);
+  // A picture whose recording is made from `recipe` when it is to be drawn,
+  // and let go of once the drawing is cached: of the many card faces only
+  // those in play are drawn at a time, and their recordings are most of the
+  // art's memory.
+  Picture(QSize size, std::function<Sketch()> recipe);
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
 
   // Designed pixel size, e.g. 169 x 263 for faces.
   QSize size() const { return size_; }
@@ -37,7 +52,8 @@ class Picture {
 
   // Renders into the cache ahead of time for drawing at `logical` size on a
   // device of ratio `dpr`, so that the first paint at that size is a copy.
-  void prepare(QSizeF logical, double dpr) const;
+  // Returns true when it had to draw.
+  bool prepare(QSizeF logical, double dpr) const;
 
   // Draws straight from the vector data, bypassing the cache.
   void drawVector(QPainter& p, const QRectF& target) const;
@@ -45,25 +61,50 @@ class Picture {
   // A fresh image of `pixels` device pixels at device pixel ratio `dpr`.
   QImage render(QSize pixels, double dpr = 1.0) const;
 
+  // Bytes of the recording held now (0 for a picture made from a recipe
+  // while its recording is let go of).
   std::size_t vectorBytes() const { return sketch_.bytes(); }
   std::size_t cacheBytes() const;
   void dropCache() const { cache_.clear(); }
+  std::size_t cachedSizes() const { return cache_.size(); }
+
+  // Draws every picture of `wanted` at its logical size on a device of ratio
+  // `dpr` into its cache, side by side on the processor's cores, unless it
+  // is there already. Call it from the user-interface thread, with pictures
+  // that stay alive during the call. Returns how many were drawn.
+  static int PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wanted, double dpr);
+
+  // Starts a new round of sizes (see above); returns the bytes let go.
+  static std::size_t BeginNewSizes();
+  // Lets go of every size not drawn in the current round: for a window
+  // that has kept one size for a while. Returns the bytes let go.
+  static std::size_t KeepOnlyCurrentSizes();
+  // Bytes held by the raster caches of every picture alive.
+  static std::size_t AllCacheBytes();
 
   // Sizes kept in the cache at once; the least recently drawn goes first.
   static constexpr std::size_t kMaxCachedSizes = 12;
-  // Larger draws are not cached.
-  static constexpr long long kMaxCachedPixels = 1 << 20;
+  // Larger draws are not cached (the score book full screen on a 4K
+  // screen is just under this).
+  static constexpr long long kMaxCachedPixels = 1 << 22;
 
  private:
   struct Cached {
     QSize pixels;
     QImage image;
+    unsigned round = 0;  // the round of sizes it was last drawn in
   };
   const QImage& cached(QSize pixels, double dpr) const;
   static QSize DevicePixels(QSizeF logical, double dpr);
+  // The recording, made from the recipe first if need be; and letting go of
+  // it again. User-interface thread only.
+  const Sketch& Recording() const;
+  void LetGoOfRecording() const;
 
   QSize size_;
-  Sketch sketch_;
+  std::function<Sketch()> recipe_;
+  mutable Sketch sketch_;
+  mutable bool recorded_ = true;
   mutable std::vector<Cached> cache_;  // most recent first
 };
 

@@ -39,7 +39,9 @@ namespace {
 std::unique_ptr<FaceHolder> BuildFaces(int count, Sketch (*sketch)(int)) {
   std::vector<PicturePtr> cards;
   cards.reserve(static_cast<std::size_t>(count));
-  for (int n = 1; n <= count; ++n) cards.push_back(std::make_shared<const Picture>(kFaceSize, sketch(n)));
+  // Each face's recording is made when the face is drawn (see Picture).
+  for (int n = 1; n <= count; ++n)
+    cards.push_back(std::make_shared<const Picture>(kFaceSize, std::function<Sketch()>([sketch, n] { return sketch(n); })));
   return std::make_unique<FaceHolder>(std::move(cards));
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "art/table_layout.h"
+#include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
 
 namespace tanvorel {
@@ -13,7 +14,8 @@ CardBack::CardBack(QWidget* parent) : QWidget(parent), picture_(DefaultBackPictu
 }
 
 QRectF CardBack::PictureRect() const {
-  return QRectF(0, 0, TwipsToPixels(widthTwips_), TwipsToPixels(heightTwips_));
+  const double s = ScaledStage::ScaleOf(this);
+  return QRectF(0, 0, TwipsToPixels(widthTwips_, s), TwipsToPixels(heightTwips_, s));
 }
 
 void CardBack::AssignImage(int code, double scaleValue) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "art/table_layout.h"
+#include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
 
 namespace tanvorel {
@@ -29,7 +30,8 @@ CardFace::CardFace(QWidget* parent) : QWidget(parent), picture_(DefaultFacePictu
 }
 
 QRectF CardFace::PictureRect() const {
-  return QRectF(0, 0, TwipsToPixels(widthTwips_), TwipsToPixels(heightTwips_));
+  const double s = ScaledStage::ScaleOf(this);
+  return QRectF(0, 0, TwipsToPixels(widthTwips_, s), TwipsToPixels(heightTwips_, s));
 }
 
 bool CardFace::ShowCard(int cardIndexIn, int cardTypeIn, double scaling, int cardIdIn) {
@@ -97,12 +99,15 @@ void CardFace::paintEvent(QPaintEvent*) {
   const QRectF r = PictureRect();
   picture_->draw(p, r);
   if (playable_ && hovered_) {
+    const double s = ScaledStage::ScaleOf(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 196, 0), 3));
+    p.setPen(QPen(QColor(255, 196, 0), 3 * s));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    p.drawRoundedRect(r.adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s), 6 * s, 6 * s);
   }
 }
+
+void CardFace::resizeEvent(QResizeEvent*) { UpdateMask(); }  // a new scale: a new picture size
 
 void CardFace::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !pictureShown_ || !PictureRect().contains(event->position())) {

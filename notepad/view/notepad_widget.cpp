@@ -6,7 +6,9 @@
 #include <QTextOption>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
+#include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
 
 namespace tanvorel {
@@ -98,7 +100,7 @@ QRectF NotepadText::TextArea() const {
 double NotepadText::LayOut(double pointSize, double width) {
   QFont f("Comic Sans MS");
   f.setPointSizeF(pointSize);
-  layout_ = std::make_unique<QTextLayout>(shown_, f, this);
+  layout_ = std::make_unique<QTextLayout>(shown_, ScaledFont(f, ScaledStage::ScaleOf(this)), this);
   layout_->setTextOption(WrapOption());
   layout_->setCacheEnabled(true);
   double y = 0;
@@ -135,15 +137,17 @@ void NotepadText::paintEvent(QPaintEvent*) {
   layout_->draw(&p, QPointF(0, -scroll_));
   if (overflow_ > 0) {
     // More to read: a small arrow at the edge that still hides text.
+    const double s = ScaledStage::ScaleOf(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 128, 0, 170));
-    const double cx = area.width() - 7;
+    const double cx = area.width() - 7 * s;
     if (scroll_ < overflow_) {
-      const double y = area.bottom() - 3;
-      p.drawPolygon(QPolygonF({QPointF(cx - 5, y - 6), QPointF(cx + 5, y - 6), QPointF(cx, y)}));
+      const double y = area.bottom() - 3 * s;
+      p.drawPolygon(QPolygonF({QPointF(cx - 5 * s, y - 6 * s), QPointF(cx + 5 * s, y - 6 * s), QPointF(cx, y)}));
     }
-    if (scroll_ > 0) p.drawPolygon(QPolygonF({QPointF(cx - 5, 7), QPointF(cx + 5, 7), QPointF(cx, 1)}));
+    if (scroll_ > 0)
+      p.drawPolygon(QPolygonF({QPointF(cx - 5 * s, 7 * s), QPointF(cx + 5 * s, 7 * s), QPointF(cx, 1 * s)}));
   }
 }
 
@@ -152,7 +156,8 @@ void NotepadText::wheelEvent(QWheelEvent* event) {
     event->ignore();
     return;
   }
-  const int step = event->angleDelta().y() / 8;  // degrees: 15 a notch
+  // Degrees, 15 a notch: a pixel a degree at scale 1.
+  const int step = static_cast<int>(std::lround(event->angleDelta().y() / 8 * ScaledStage::ScaleOf(this)));
   scroll_ = std::clamp(scroll_ - step, 0, overflow_);
   update();
   event->accept();
@@ -169,22 +174,23 @@ void ColourButton::setFill(const QColor& colour) {
 void ColourButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const double s = ScaledStage::ScaleOf(this);
+  const QRectF r = QRectF(rect()).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
   QColor face = fill_.isValid() ? fill_ : palette().button().color();
   if (isDown()) face = face.darker(115);
-  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setPen(QPen(QColor(60, 60, 60), s));
   p.setBrush(face);
-  p.drawRoundedRect(r, 3, 3);
+  p.drawRoundedRect(r, 3 * s, 3 * s);
   if (hasFocus()) {
-    p.setPen(QPen(QColor(0, 0, 0, 140), 1, Qt::DotLine));
+    p.setPen(QPen(QColor(0, 0, 0, 140), s, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 2, 2);
+    p.drawRoundedRect(r.adjusted(2 * s, 2 * s, -2 * s, -2 * s), 2 * s, 2 * s);
   }
   p.setPen(Qt::black);
   p.setFont(font());
   QTextOption option(Qt::AlignCenter);
   option.setWrapMode(QTextOption::WordWrap);
-  p.drawText(r.adjusted(2, 1, -2, -1), text(), option);
+  p.drawText(r.adjusted(2 * s, 1 * s, -2 * s, -1 * s), text(), option);
 }
 
 Notepad::Notepad(QWidget* parent)
@@ -212,10 +218,10 @@ Notepad::Notepad(QWidget* parent)
   connect(&speech_, &QTimer::timeout, this, &Notepad::Speak);
   command1_->setAccessibleName("Click to Continue");
   cmdPrevious_->setAccessibleName("Back");
-  QFont small = font();
-  small.setPointSizeF(8);
-  command1_->setFont(small);
-  cmdPrevious_->setFont(small);
+  smallFont_ = font();
+  smallFont_.setPointSizeF(8);
+  command1_->setFont(smallFont_);
+  cmdPrevious_->setFont(smallFont_);
   command1_->setFill(kDesignColour);
   command1_->setCursor(Qt::PointingHandCursor);
   // Tab order: the message, Continue, Back.
@@ -231,12 +237,16 @@ Notepad::Notepad(QWidget* parent)
 }
 
 void Notepad::resizeEvent(QResizeEvent*) {
-  helpMessage_->setGeometry(ToPixels(kHelpMessageRect));
+  const double s = ScaledStage::ScaleOf(this);
+  for (QPushButton* button : {static_cast<QPushButton*>(command1_), cmdPrevious_})
+    button->setFont(ScaledFont(smallFont_, s));
+  helpMessage_->setGeometry(ToPixels(kHelpMessageRect, s));
   for (QWidget* element : spoken_) element->setGeometry(helpMessage_->geometry());
-  command1_->setGeometry(ToPixels(kContinueRect));
-  cmdPrevious_->setGeometry(ToPixels(kBackRect));
+  command1_->setGeometry(ToPixels(kContinueRect, s));
+  cmdPrevious_->setGeometry(ToPixels(kBackRect, s));
   // The text keeps clear of the buttons below it.
-  helpMessage_->setWritableHeight(TwipsToPixelsRounded(kContinueRect.top - kHelpMessageRect.top) - 2);
+  helpMessage_->setWritableHeight(TwipsToPixelsRounded(kContinueRect.top - kHelpMessageRect.top, s) -
+                                  static_cast<int>(std::lround(2 * s)));
 }
 
 void Notepad::setHelpMessage(const QString& text) {

@@ -111,6 +111,7 @@ class Notepad : public QWidget {
   NotepadText* helpMessage_;
   ColourButton* command1_;
   QPushButton* cmdPrevious_;
+  QFont smallFont_;  // the buttons' font at scale 1
   QTimer timer1_;
   QTimer speech_;
   std::array<QWidget*, 2> spoken_{};

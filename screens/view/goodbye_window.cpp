@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <vector>
 
+#include "art/view/scaled_stage.h"
 #include "cards/view/art_library.h"
 #include "cards/view/picture_view.h"
 #include "screens/farewell_text.h"
@@ -31,7 +32,9 @@ class CutOutPicture : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     const double dpr = devicePixelRatioF();
-    if (image_.isNull() || image_.devicePixelRatio() != dpr) image_ = CutOut(picture_->render(size() * dpr, dpr));
+    const QSize pixels = size() * dpr;
+    if (image_.isNull() || image_.devicePixelRatio() != dpr || image_.size() != pixels)
+      image_ = CutOut(picture_->render(pixels, dpr));
     QPainter p(this);
     p.drawImage(QPointF(0, 0), image_);
   }
@@ -70,33 +73,39 @@ Goodbye::Goodbye(std::filesystem::path programFolder, QWidget* parent)
     : QWidget(parent), programFolder_(std::move(programFolder)) {
   setWindowTitle("Tanvorel Card Cricket");
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipsToPixelsRounded(kFarewellWidthTwips), TwipsToPixelsRounded(kFarewellHeightTwips));
+  resize(TwipsToPixelsRounded(kFarewellWidthTwips), TwipsToPixelsRounded(kFarewellHeightTwips));
+  setMinimumSize(TwipsToPixelsRounded(kFarewellWidthTwips, 0.5), TwipsToPixelsRounded(kFarewellHeightTwips, 0.5));
   PaintWhite(this);
+  // Everything stands on one stage that scales with the window.
+  stage_ = new ScaledStage(this, kFarewellWidthTwips, kFarewellHeightTwips);
 
   // Back to front: the batter (its left part beyond the window's edge), the
   // boxed game at its own size, the message over them, the button.
   batter_ = new PictureView(FarewellBatterPicture(), this);
-  batter_->setGeometry(ToPixels(kFarewellBatterRect));
+  stage_->place(batter_, kFarewellBatterRect);
   batter_->setAccessibleName("A batter at the crease");
 
   box_ = new CutOutPicture(FarewellBoxPicture(), this);
-  const QRect boxArea = ToPixels(kFarewellBoxRect);
-  box_->setGeometry(QRect(boxArea.topLeft(), FarewellBoxPicture()->size()));
+  // At the picture's own size, from the top-left corner of its place.
+  const QSize boxPixels = FarewellBoxPicture()->size();
+  stage_->place(box_, TwipRect{kFarewellBoxRect.left, kFarewellBoxRect.top,
+                               static_cast<int>(PixelsToTwips(boxPixels.width())),
+                               static_cast<int>(PixelsToTwips(boxPixels.height()))});
   box_->setAccessibleName("The boxed game with its cards and rules");
 
   message_ = new QLabel(this);
-  message_->setGeometry(ToPixels(kFarewellMessageRect));
+  stage_->place(message_, kFarewellMessageRect);
   message_->setTextFormat(Qt::PlainText);  // the file's text is shown as written, never as markup
   message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   message_->setWordWrap(true);
   message_->setAutoFillBackground(false);  // transparent over the pictures
   QFont arial("Arial");
   arial.setPointSizeF(kFarewellMessagePoints);
-  message_->setFont(arial);
+  stage_->setDesignFont(message_, arial);
   message_->setText(WithLineBreaks(kDefaultFarewell));
 
   end_ = new QPushButton("End", this);
-  end_->setGeometry(ToPixels(kFarewellEndRect));
+  stage_->place(end_, kFarewellEndRect);
   connect(end_, &QPushButton::clicked, this, &QWidget::close);
   // Enter and Escape press End, wherever the keyboard is.
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -174,7 +183,7 @@ void Goodbye::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  CentreOnScreen(this);
+  stage_->openAtFirstSize();
 }
 
 }  // namespace tanvorel

@@ -14,6 +14,8 @@
 
 namespace tanvorel {
 
+class ScaledStage;
+
 class Goodbye : public QWidget {
   Q_OBJECT
 
@@ -55,6 +57,7 @@ class Goodbye : public QWidget {
   bool TableOpen() const;
 
   std::filesystem::path programFolder_;
+  ScaledStage* stage_ = nullptr;
   QLabel* message_ = nullptr;
   QPushButton* end_ = nullptr;
   QWidget* batter_ = nullptr;

@@ -10,6 +10,7 @@
 // window or a display, and any other argument is refused with status 2.
 
 #include <QApplication>
+#include <malloc.h>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -45,6 +46,16 @@ int main(int argc, char** argv) {
 
   tanvorel::QuietenStartUp();
   tanvorel::KeepLibrariesFromWriting();
+  // Everything is drawn on the processor, the splash's video included: left
+  // to itself, the video player would load the OpenGL stack (with a software
+  // renderer where there is no graphics card), which then stays in memory
+  // for the whole run, about 11 MB of it private. A choice made outside
+  // the program is kept.
+  if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+  // Pictures are large and short-lived when the window is resized: blocks
+  // from 128 KB up are mapped on their own and handed back when freed,
+  // rather than left behind in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tanvorel");
   QCoreApplication::setOrganizationName("Tanvorel Games");

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "art/view/scaled_stage.h"
 #include "cards/view/art_library.h"
 #include "screens/view/goodbye_window.h"
 #include "screens/view/media_support.h"
@@ -49,12 +50,15 @@ Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget
   clock_.start();
   setWindowTitle("Tanvorel");
   setWindowIcon(ProgramIcon());
-  setFixedSize(TwipsToPixelsRounded(kSplashWidthTwips), TwipsToPixelsRounded(kSplashHeightTwips));
+  resize(TwipsToPixelsRounded(kSplashWidthTwips), TwipsToPixelsRounded(kSplashHeightTwips));
+  setMinimumSize(TwipsToPixelsRounded(kSplashWidthTwips, 0.5), TwipsToPixelsRounded(kSplashHeightTwips, 0.5));
   PaintWhite(this);
+  // Everything stands on one stage that scales with the window.
+  stage_ = new ScaledStage(this, kSplashWidthTwips, kSplashHeightTwips);
 
   // The slide lies under the video player, which only moves out of its way.
   slide_ = new SlideView(this);
-  slide_->setGeometry(ToPixels(kSplashSlideRect));
+  stage_->place(slide_, kSplashSlideRect);
   slide_->setAccessibleName("Slide");
 
   // Without a media back end that can make them there are no players at
@@ -62,7 +66,7 @@ Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget
   // goes on with its slides and its skip button.
   if (MediaBackEnd().usable) {
     videoWidget_ = new QVideoWidget(this);
-    videoWidget_->setGeometry(ToPixels(kSplashVideoRect));
+    stage_->place(videoWidget_, kSplashVideoRect);
     videoWidget_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     videoWidget_->setFocusPolicy(Qt::NoFocus);
     videoWidget_->setAccessibleName("Opening video");
@@ -77,7 +81,7 @@ Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget
   }
 
   skip_ = new QPushButton(" ", this);
-  skip_->setGeometry(ToPixels(kSplashSkipRect));
+  stage_->place(skip_, kSplashSkipRect);
   QPalette white = skip_->palette();
   white.setColor(QPalette::Button, Qt::white);
   skip_->setPalette(white);
@@ -170,8 +174,9 @@ void Startup::HaltVideo() {
 
 void Startup::SetVideoInView(bool inView) {
   if (!videoWidget_) return;
-  const QRect home = ToPixels(kSplashVideoRect);
-  videoWidget_->move(home.left(), inView ? home.top() : TwipsToPixelsRounded(kSplashVideoAwayTop));
+  TwipRect place = kSplashVideoRect;
+  if (!inView) place.top = kSplashVideoAwayTop;
+  stage_->place(videoWidget_, place);
 }
 
 bool Startup::PlayMusic(const std::string& file) {
@@ -244,7 +249,7 @@ void Startup::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  CentreOnScreen(this);
+  stage_->openAtFirstSize();
 }
 
 }  // namespace tanvorel

@@ -23,6 +23,7 @@ class QVideoWidget;
 namespace tanvorel {
 
 class Goodbye;
+class ScaledStage;
 
 // The slide picture: starts as a blank white picture; a loaded picture is
 // stretched to fill it.
@@ -99,6 +100,7 @@ class Startup : public QWidget, private SplashPort {
   SplashSequence sequence_;
   QElapsedTimer clock_;
 
+  ScaledStage* stage_ = nullptr;
   SlideView* slide_ = nullptr;
   QVideoWidget* videoWidget_ = nullptr;
   QMediaPlayer* videoPlayer_ = nullptr;

@@ -2,7 +2,11 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <cmath>
 
+#include "art/view/fonts.h"
+#include "art/view/scaled_stage.h"
+#include "engine/score_sheet.h"
 #include "art/score_sheet_layout.h"
 #include "art/table_layout.h"
 #include "art/view/twips_qt.h"
@@ -13,26 +17,25 @@ namespace tanvorel {
 
 namespace {
 
-QRectF LocalRect(const TwipRect& r) {
-  return QRectF(TwipsToPixels(r.left - kScoreBookRect.left), TwipsToPixels(r.top - kScoreBookRect.top),
-                TwipsToPixels(r.width), TwipsToPixels(r.height));
+QRectF LocalRect(const TwipRect& r, double s) {
+  return ToPixelsRectF({r.left - kScoreBookRect.left, r.top - kScoreBookRect.top, r.width, r.height}, s);
 }
 
-QFont CaptionFont() {
+QFont CaptionFont(double s) {
   QFont f("Comic Sans MS");
   f.setPointSizeF(8.25);
   f.setBold(true);
-  return f;
+  return ScaledFont(f, s);
 }
 
-QFont TeamFont() {
+QFont TeamFont(double s) {
   QFont f("Comic Sans MS");
   f.setPointSizeF(9.75);
   f.setBold(true);
   // The stand-in for Comic Sans runs wider; narrowed, the letters of the
   // team names keep to their places over the page headings.
   f.setStretch(88);
-  return f;
+  return ScaledFont(f, s);
 }
 
 }  // namespace
@@ -43,24 +46,34 @@ ScoreBookView::ScoreBookView(const ScoreSheet& sheet, QWidget* parent)
   setHomeTeamName(kDefaultPlayerName);
 }
 
-QRectF ScoreBookView::labelRect(SheetLabel label, int index) const { return LocalRect(SheetLabelRect(label, index)); }
+QRectF ScoreBookView::labelRect(SheetLabel label, int index) const {
+  return LocalRect(SheetLabelRect(label, index), ScaledStage::ScaleOf(this));
+}
 
 void ScoreBookView::CaptionChanged(SheetLabel label, int index) {
   if (index < 1 || index > ScoreSheet::Count(label)) return;
-  update(labelRect(label, index).toAlignedRect().adjusted(-2, -2, 2, 2));
+  const int margin = static_cast<int>(std::ceil(3 * ScaledStage::ScaleOf(this)));
+  update(labelRect(label, index).toAlignedRect().adjusted(-margin, -margin, margin, margin));
 }
 
 QString ScoreBookView::caption(SheetLabel label, int index) const { return ToQt(sheet_.Caption(label, index)); }
 
 void ScoreBookView::setHomeTeamName(const QString& name) {
   homeTeam_ = name;
-  // One line, shortened with an ellipsis to the narrow box over the heading.
-  QString line = name;
-  for (QChar& c : line)
-    if (c.category() == QChar::Other_Control) c = QChar(' ');
-  homeTeamShown_ = QFontMetricsF(TeamFont()).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect).width());
+  ElideHomeTeam();
   update();
 }
+
+void ScoreBookView::ElideHomeTeam() {
+  // One line, shortened with an ellipsis to the narrow box over the heading.
+  QString line = homeTeam_;
+  for (QChar& c : line)
+    if (c.category() == QChar::Other_Control) c = QChar(' ');
+  const double s = ScaledStage::ScaleOf(this);
+  homeTeamShown_ = QFontMetricsF(TeamFont(s)).elidedText(line, Qt::ElideRight, LocalRect(kTeamNameLabels[0].rect, s).width());
+}
+
+void ScoreBookView::resizeEvent(QResizeEvent*) { ElideHomeTeam(); }
 
 QString ScoreBookView::teamName(int index) const {
   if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
@@ -75,25 +88,26 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
   picture_->draw(p, QRectF(rect()));
 
   const QRect dirty = event->rect();
+  const double s = ScaledStage::ScaleOf(this);
   p.setPen(QColor(20, 30, 110));  // the ink of a blue pen
-  p.setFont(CaptionFont());
+  p.setFont(CaptionFont(s));
   auto drawCaptions = [&](SheetLabel label) {
     for (int i = 1; i <= ScoreSheet::Count(label); ++i) {
       const std::string& text = sheet_.Caption(label, i);
       if (text.empty()) continue;
       const QRectF r = labelRect(label, i);
       if (!r.toAlignedRect().intersects(dirty)) continue;
-      p.drawText(r.adjusted(-3, -2, 3, 2), Qt::AlignCenter, ToQt(text));
+      p.drawText(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), Qt::AlignCenter, ToQt(text));
     }
   };
   for (SheetLabel label : {SheetLabel::Score, SheetLabel::Extras, SheetLabel::OverTotal, SheetLabel::ScoreTotal,
                            SheetLabel::Wickets})
     drawCaptions(label);
 
-  p.setFont(TeamFont());
+  p.setFont(TeamFont(s));
   p.setPen(Qt::black);
   for (std::size_t i = 0; i < kTeamNameLabels.size(); ++i) {
-    const QRectF r = LocalRect(kTeamNameLabels[i].rect);
+    const QRectF r = LocalRect(kTeamNameLabels[i].rect, s);
     const QString text = teamName(static_cast<int>(i));
     if (i == 0) {
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, homeTeamShown_);

@@ -31,8 +31,11 @@ class ScoreBookView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void ElideHomeTeam();
+
   const ScoreSheet& sheet_;
   PicturePtr picture_;
   QString homeTeam_;

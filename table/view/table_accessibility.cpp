@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 
 #include "art/table_layout.h"
+#include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
 #include "cards/card_names.h"
 #include "table/spoken_text.h"
@@ -48,8 +49,15 @@ class TableElement : public QAccessibleWidget {
 
  private:
   QList<QWidget*> Children() const {
+    // The stage the controls stand on (it only scales them) is left out:
+    // its controls count as the table's own.
+    QList<QObject*> objects = widget()->children();
+    if (auto* stage = widget()->findChild<ScaledStage*>(QString(), Qt::FindDirectChildrenOnly)) {
+      objects.removeAll(stage);
+      objects = stage->children() + objects;
+    }
     QList<QWidget*> children;
-    for (QObject* o : widget()->children()) {
+    for (QObject* o : objects) {
       auto* w = qobject_cast<QWidget*>(o);
       if (!w || w->isWindow() || qobject_cast<CardBack*>(w) || dynamic_cast<KeyboardMarks*>(w)) continue;
       children.append(w);
@@ -80,8 +88,7 @@ TableAccessibility::TableAccessibility(TableWindow& table) : table_(table) {
   for (std::size_t side = 0; side < 3; ++side) {
     // An empty label over the row: it draws nothing and takes no clicks,
     // and stands for the whole hand.
-    auto* row = new QLabel(&table);
-    row->setGeometry(ToPixels(Union(*rows[side])));
+    auto* row = table.Stage()->place(new QLabel(&table), Union(*rows[side]));
     row->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->lower();
     row->hide();

@@ -51,13 +51,13 @@ bool KeyboardMarks::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-double KeyboardMarks::LineWidth() const { return std::max(2.0, TwipsToPixels(kRingTwips)); }
+double KeyboardMarks::LineWidth() const { return std::max(2.0, TwipsToPixels(kRingTwips, table_.Scale())); }
 
 QRect KeyboardMarks::RingRect(const QWidget* widget) const {
   QRect r = widget->rect();
   if (auto* face = qobject_cast<const CardFace*>(widget)) r = face->PictureRect().toAlignedRect();
   r.moveTopLeft(widget->mapTo(&table_, r.topLeft()));
-  const int gap = static_cast<int>(std::lround(TwipsToPixels(kRingGapTwips) + LineWidth() / 2));
+  const int gap = static_cast<int>(std::lround(TwipsToPixels(kRingGapTwips, table_.Scale()) + LineWidth() / 2));
   return r.adjusted(-gap, -gap, gap, gap);
 }
 
@@ -99,7 +99,7 @@ void KeyboardMarks::paintEvent(QPaintEvent*) {
     ring(r, kHintColour);
     QFont f = font();
     f.setBold(true);
-    f.setPixelSize(std::max(9, static_cast<int>(TwipsToPixels(180))));
+    f.setPixelSize(std::max(9, static_cast<int>(TwipsToPixels(180, table_.Scale()))));
     p.setFont(f);
     const QRectF tag(r.left(), r.top() - f.pixelSize() - line * 2, QFontMetricsF(f).horizontalAdvance("Hint") + line * 4,
                      f.pixelSize() + line * 2);
@@ -115,7 +115,7 @@ void KeyboardMarks::paintEvent(QPaintEvent*) {
 
   if (keyboard_.MarkerShown()) {
     const std::vector<CardFace*> faces = table_.VisibleHandFaces();
-    const double size = std::max(14.0, TwipsToPixels(kDigitTwips));
+    const double size = std::max(14.0, TwipsToPixels(kDigitTwips, table_.Scale()));
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(static_cast<int>(size * 0.7));

@@ -9,8 +9,11 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QPainter>
+#include <unordered_set>
+#include <cmath>
 
 #include "art/view/fonts.h"
+#include "art/view/scaled_stage.h"
 #include "cards/view/picture_view.h"
 #include "table/view/fast_forward.h"
 #include "table/view/qt_text.h"
@@ -40,19 +43,22 @@ class PenOverlay : public QWidget {
     update(before.united(PenBounds()));
   }
   QRect PenBounds() const {
-    const QPointF a = ToPixelsF(tip_.x(), tip_.y()), b = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy);
-    return QRectF(a, b).normalized().toAlignedRect().adjusted(-6, -6, 6, 6);
+    const double s = ScaledStage::ScaleOf(this);
+    const QPointF a = ToPixelsF(tip_.x(), tip_.y(), s), b = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy, s);
+    const int margin = static_cast<int>(std::ceil(6 * s));
+    return QRectF(a, b).normalized().toAlignedRect().adjusted(-margin, -margin, margin, margin);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF tip = ToPixelsF(tip_.x(), tip_.y());
-    const QPointF end = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy);
-    p.setPen(QPen(QColor(0, 0, 255), 5, Qt::SolidLine, Qt::RoundCap));
+    const double s = ScaledStage::ScaleOf(this);
+    const QPointF tip = ToPixelsF(tip_.x(), tip_.y(), s);
+    const QPointF end = ToPixelsF(tip_.x() + kPenDx, tip_.y() + kPenDy, s);
+    p.setPen(QPen(QColor(0, 0, 255), 5 * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(tip + (end - tip) * 0.12, end);
-    p.setPen(QPen(QColor(0, 0, 120), 2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(0, 0, 120), 2 * s, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(tip, tip + (end - tip) * 0.14);  // the nib
   }
 
@@ -79,10 +85,11 @@ class PauseRegistration {
   QEventLoop* pause_;
 };
 
+// Puts a control of the table on the table's stage, at its designed place.
 template <typename W>
 W* Place(W* widget, const TwipRect& r) {
-  widget->setGeometry(ToPixels(r));
-  return widget;
+  auto* stage = widget->parentWidget()->template findChild<ScaledStage*>(QString(), Qt::FindDirectChildrenOnly);
+  return stage->place(widget, r);
 }
 
 QFont Comic(double points, bool bold = false) {
@@ -101,8 +108,11 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   setWindowTitle("Tanvorel");
   setWindowIcon(ProgramIcon());
   setAccessibleName("Tanvorel card table");
-  setFixedSize(TwipsToPixelsRounded(kTableWidthTwips), TwipsToPixelsRounded(kTableHeightTwips));
+  resize(TwipsToPixelsRounded(kTableWidthTwips), TwipsToPixelsRounded(kTableHeightTwips));
+  setMinimumSize(TwipsToPixelsRounded(kTableWidthTwips, kSmallestScale), TwipsToPixelsRounded(kTableHeightTwips, kSmallestScale));
   PaintWhite(this);
+  stage_ = new ScaledStage(this, kTableWidthTwips, kTableHeightTwips);
+  connect(stage_, &ScaledStage::scaleChanged, this, &TableWindow::OnScaleChanged);
 
   BuildControls();
   accessibility_ = std::make_unique<TableAccessibility>(*this);
@@ -177,7 +187,7 @@ void TableWindow::BuildControls() {
                                           Qt::AlignHCenter};
   for (int person = 1; person <= 4; ++person) {
     auto* label = Place(new NameLabel(nameAlignments[person], this), kPlayerNameRects[static_cast<std::size_t>(person)]);
-    label->setFont(Comic(9.75));
+    stage_->setDesignFont(label, Comic(9.75));
     label->setOpaque(false);  // the names and their marks come with the set-up
     playerName2_[static_cast<std::size_t>(person)] = label;
   }
@@ -187,7 +197,7 @@ void TableWindow::BuildControls() {
   copyright_->setWordWrap(true);
   QFont arial("Arial");
   arial.setPointSizeF(8.25);
-  copyright_->setFont(arial);
+  stage_->setDesignFont(copyright_, arial);
   copyright_->setAccessibleName("Rights notice");
   copyright_->setAutoFillBackground(true);
   QPalette notice = copyright_->palette();
@@ -222,12 +232,23 @@ void TableWindow::BuildControls() {
   demoSpeedLabel_->hide();
   demoSpeed_->hide();
 
-  pen_ = new PenOverlay(this);
-  pen_->setGeometry(rect());
+  // Text labels lie beneath every card, as the other labels lie over the
+  // score book: a card in the fan is never covered by a name or the notice.
+  for (QWidget* label : std::initializer_list<QWidget*>{copyright_, playerName2_[1], playerName2_[2],
+                                                        playerName2_[3], playerName2_[4], demoSpeedLabel_})
+    label->stackUnder(backsOpposite_[0]);
+
+  pen_ = Place(new PenOverlay(this), TwipRect{0, 0, kTableWidthTwips, kTableHeightTwips});
   pen_->setAccessibleName("Pen");
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
+  // Full screen: F11 puts the table in it and takes it out, Escape leaves it.
+  if (event->modifiers() == Qt::NoModifier &&
+      (event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && (windowState() & Qt::WindowFullScreen)))) {
+    ToggleFullScreen();
+    return;
+  }
   if (!keyboard_ || !keyboard_->KeyPressed(event)) QWidget::keyPressEvent(event);
 }
 
@@ -268,20 +289,43 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
   inSetUp_ = false;
   RefreshPlayable();
   if (!closed_) keyboard_->RestOnMessage();
-  if (!error && !closed_) StartWarmingArt();
+  warming_ = !error && !closed_;
+  if (warming_) StartWarmingArt();
   FinishIfDone();
   return error;
 }
 
 void TableWindow::StartWarmingArt() {
-  auto pictureSize = [](double scale, bool sideways) {
+  if (closed_) return;
+  warmedFor_ = WarmKey();
+  const double s = stage_->scale();
+  auto pictureSize = [s](double scale, bool sideways) {
     const CardTwips size = CardSizeTwips(scale, sideways);
-    return QSizeF(TwipsToPixels(size.width), TwipsToPixels(size.height));
+    return QSizeF(TwipsToPixels(size.width, s), TwipsToPixels(size.height, s));
   };
+  // Only what the table may show before the next deal: the cards in the
+  // hands, face up in the fan and played in the middle, and the backs. Every
+  // face at every size would hold tens of megabytes for cards not in play.
+  toWarm_.clear();
   ArtLibrary& art = ArtLibrary::instance();
-  for (const FaceHolder* holder : {&art.Batting(), &art.Bowling(), &art.Fielding()})
+  const MatchState& state = match_.State();
+  for (int position = 1; position <= 4; ++position) {
+    const FaceHolder* holder = position == 1 ? &art.Bowling() : position == 3 ? &art.Fielding() : &art.Batting();
+    for (int slot = 1; slot <= 9; ++slot) {
+      const PicturePtr face = holder->Card(state.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]);
+      if (!face) continue;
+      toWarm_.emplace_back(face, pictureSize(kPlayedCardScale, false));
+      if (position == state.CurrentPlayer) toWarm_.emplace_back(face, pictureSize(1.0, false));
+    }
+  }
+  // Faces that have left play are let go of: over a match every card passes
+  // through the hands, and their pictures would pile up.
+  std::unordered_set<const Picture*> inPlay;
+  for (const auto& [picture, size] : toWarm_) inPlay.insert(picture.get());
+  for (int k = 1; k <= 4; ++k) inPlay.insert(playedCard_[static_cast<std::size_t>(k)]->picture());
+  for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
     for (int n = 1; n <= holder->count(); ++n)
-      for (double scale : {1.0, kPlayedCardScale}) toWarm_.emplace_back(holder->Card(n), pictureSize(scale, false));
+      if (const PicturePtr face = holder->Card(n); !inPlay.count(face.get())) face->dropCache();
   const BackHolder& backs = art.ImageForm();
   for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
     toWarm_.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
@@ -300,11 +344,12 @@ void TableWindow::WarmSomeArt() {
   while (!toWarm_.empty() && clock.elapsed() < 4) {
     const auto [picture, size] = toWarm_.back();
     toWarm_.pop_back();
-    if (picture) picture->prepare(size, dpr);
+    if (picture && picture->prepare(size, dpr)) drewAhead_ = true;
   }
   if (toWarm_.empty()) {
     warmTimer_.stop();
-    malloc_trim(0);  // hand back what drawing the pictures used on the way
+    if (drewAhead_) malloc_trim(0);  // hand back what drawing the pictures used on the way
+    drewAhead_ = false;
   }
 }
 
@@ -312,14 +357,67 @@ void TableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  CentreOnScreen(this);
+  stage_->openAtFirstSize();
 }
 
+void TableWindow::OnScaleChanged() {
+  // The pictures are drawn afresh at the new size; sizes from long before
+  // are let go.
+  Picture::BeginNewSizes();
+  DrawShownAhead();
+  if (warming_) StartWarmingArt();
+  // Once the window keeps its size for a moment, only that size is kept.
+  if (!settleTimer_.isSingleShot()) {
+    settleTimer_.setSingleShot(true);
+    settleTimer_.setInterval(kSettleMs);
+    connect(&settleTimer_, &QTimer::timeout, this, [] { Picture::KeepOnlyCurrentSizes(); });
+  }
+  if (!closed_) settleTimer_.start();
+}
+
+std::array<int, 38> TableWindow::WarmKey() const {
+  const MatchState& state = match_.State();
+  std::array<int, 38> key{};
+  for (std::size_t position = 1; position <= 4; ++position)
+    for (std::size_t slot = 1; slot <= 9; ++slot) key[(position - 1) * 9 + slot - 1] = state.Hand[position][slot];
+  key[36] = state.CurrentPlayer;
+  key[37] = static_cast<int>(std::lround(stage_->scale() * 1000));
+  return key;
+}
+
+void TableWindow::DrawShownAhead() {
+  // What the next paint shows, drawn now on every core rather than one
+  // picture after another inside the paint.
+  if (closed_) return;
+  std::vector<std::pair<const Picture*, QSizeF>> wanted;
+  wanted.emplace_back(TitlePicture().get(), QSizeF(title_->size()));
+  wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
+  wanted.emplace_back(NotepadPagePicture().get(), QSizeF(notepad_->size()));
+  for (CardFace* face : cardGraphic_)
+    if (face && face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
+  for (int k = 1; k <= 4; ++k) {
+    CardFace* face = playedCard_[static_cast<std::size_t>(k)];
+    if (face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
+  }
+  for (const auto* row : {&backsLeft_, &backsOpposite_, &backsRight_})
+    for (CardBack* back : *row)
+      if (!back->isHidden() && back->PictureShown()) wanted.emplace_back(back->picture(), back->PictureRect().size());
+  Picture::PrepareAll(wanted, devicePixelRatioF());
+}
+
+double TableWindow::Scale() const { return stage_->scale(); }
+
+void TableWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
 void TableWindow::paintEvent(QPaintEvent*) {
+  // The table's edges, on the stage and cut off at its edges.
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1));
-  for (const TwipLine& line : kTableEdges) p.drawLine(ToPixelsF(line.x1, line.y1), ToPixelsF(line.x2, line.y2));
+  const double s = stage_->scale();
+  p.translate(stage_->pos());
+  p.setClipRect(QRect(QPoint(0, 0), stage_->size()));
+  p.setPen(QPen(Qt::black, s));
+  for (const TwipLine& line : kTableEdges) p.drawLine(ToPixelsF(line.x1, line.y1, s), ToPixelsF(line.x2, line.y2, s));
 }
 
 // --- What the match asks of the table -----------------------------------
@@ -350,6 +448,14 @@ void TableWindow::ShowCards(int viewingPosition) {
   }
   accessibility_->CardsShown(viewingPosition);
   RefreshPlayable();
+  if (!warming_) return;
+  DrawShownAhead();
+  // New cards in the hands (a card played only leaves a gap), another view
+  // or another scale: draw ahead what may be shown next while the player reads.
+  const std::array<int, 38> now = WarmKey();
+  bool changed = false;
+  for (std::size_t i = 0; i < now.size(); ++i) changed |= now[i] != 0 && now[i] != warmedFor_[i];
+  if (changed) StartWarmingArt();
 }
 
 void TableWindow::SetCaption(SheetLabel label, int index, const std::string&) {
@@ -461,6 +567,8 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   autoPlayTimer_.stop();
   keyboard_->fastForward().Stop();
   warmTimer_.stop();
+  settleTimer_.stop();
+  warming_ = false;
   toWarm_.clear();
   notepad_->flashTimer()->stop();
   for (QEventLoop* pause : pauses_) pause->quit();

@@ -28,6 +28,7 @@ class QEventLoop;
 namespace tanvorel {
 
 class PenOverlay;
+class ScaledStage;
 class TableAccessibility;
 class TableKeyboard;
 
@@ -67,6 +68,12 @@ class TableWindow : public QWidget, public TableOps {
   QTimer* AutoPlayTimer() { return &autoPlayTimer_; }
   bool PenShown() const;
   QInputDialog* NamePrompt() const { return nameDialog_; }
+  // The scale the table is shown at (1: as designed, 792 x 554 pixels).
+  double Scale() const;
+  // What every control of the table stands on, at the table's scale.
+  ScaledStage* Stage() const { return stage_; }
+  // The smallest the window may be made: this scale of its designed size.
+  static constexpr double kSmallestScale = 0.5;
   // The face-up cards of the hand from left to right, as the fan shows them.
   std::vector<CardFace*> VisibleHandFaces() const;
   TableKeyboard* Keyboard() const { return keyboard_; }
@@ -119,9 +126,14 @@ class TableWindow : public QWidget, public TableOps {
   void RefreshPlayable();
   void FinishIfDone();
   void StartWarmingArt();
+  void OnScaleChanged();
+  void DrawShownAhead();
+  std::array<int, 38> WarmKey() const;
+  void ToggleFullScreen();
   void WarmSomeArt();
 
   Match match_;
+  ScaledStage* stage_ = nullptr;
 
   std::array<CardFace*, 10> cardGraphic_{};
   std::array<CardFace*, 5> playedCard_{};
@@ -145,6 +157,12 @@ class TableWindow : public QWidget, public TableOps {
   // player reads the notepad, so that no paint has to draw one first.
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;
   QTimer warmTimer_;
+  // After the last change of scale: the sizes drawn before it are let go.
+  QTimer settleTimer_;
+  static constexpr int kSettleMs = 1000;
+  bool warming_ = false;    // set-up done: the table draws ahead what it will show
+  std::array<int, 38> warmedFor_{};  // the hands, view and scale drawn ahead for
+  bool drewAhead_ = false;  // this round of drawing ahead drew something
 
   QPointer<QInputDialog> nameDialog_;
   // The pen's pauses under way, innermost last. Each is on the stack of

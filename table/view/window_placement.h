@@ -1,6 +1,6 @@
 #pragma once
-// What the program's windows share: a white background, and centring on the
-// screen at the first showing.
+// What the program's windows share: a white background. (Their first size
+// and centring on the screen are the scaled stage's: art/view/scaled_stage.h.)
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -16,14 +16,6 @@ inline void PaintWhite(QWidget* widget) {
   white.setColor(widget->backgroundRole(), Qt::white);
   widget->setPalette(white);
   widget->setAutoFillBackground(true);
-}
-
-inline void CentreOnScreen(QWidget* window) {
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  QRect frame = window->frameGeometry();
-  frame.moveCenter(screen->availableGeometry().center());
-  window->move(frame.topLeft());
 }
 
 }  // namespace tanvorel

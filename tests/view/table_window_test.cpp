@@ -183,7 +183,10 @@ TEST_F(TableTest, Keyboard) {
   QTest::keyClick(table, Qt::Key_2);  // the second card from the left: slot 3
   EXPECT_EQ(S().PlayedCards[2], 47);
   for (QWidget* w : table->findChildren<QWidget*>()) {
-    if (!w->isHidden() && w->isWidgetType() && qobject_cast<QWidget*>(w->parent()) == table.data()) {
+    // The window's controls, and the stage they stand on.
+    QWidget* parent = qobject_cast<QWidget*>(w->parent());
+    const bool onTable = parent == table.data() || (parent && parent->parent() == table.data() && parent->inherits("tanvorel::ScaledStage"));
+    if (!w->isHidden() && w->isWidgetType() && onTable) {
       EXPECT_FALSE(w->accessibleName().isEmpty()) << w->metaObject()->className();
     }
   }

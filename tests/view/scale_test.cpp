@@ -1,0 +1,237 @@
+// The table at any window size: one scale for every control, font, line and
+// picture, centred with white margins; the first size; cards over labels;
+// the picture caches across many resizes.
+
+#include <QScreen>
+
+#include "art/view/scaled_stage.h"
+#include "art/score_sheet_layout.h"
+#include "art/table_layout.h"
+#include "screens/screens_layout.h"
+#include "screens/view/goodbye_window.h"
+#include "tests/view/table_fixture.h"
+
+namespace tanvorel::testing {
+namespace {
+
+class ScaleTest : public TableTest {
+ protected:
+  ScaledStage* Stage() const { return table->findChild<ScaledStage*>(QString(), Qt::FindDirectChildrenOnly); }
+  // Resizes the window's client area to the designed size x s.
+  void ShowAt(double s) {
+    table->resize(static_cast<int>(std::lround(792 * s)), static_cast<int>(std::lround(554 * s)));
+    Pump(1);
+  }
+  // Every control's rectangle is its twips / 15 x s, a pixel either way for
+  // rounding.
+  void ExpectAt(QWidget* w, const TwipRect& r, double s, const char* what, int i = 0) {
+    const QRectF want(r.left / 15.0 * s, r.top / 15.0 * s, r.width / 15.0 * s, r.height / 15.0 * s);
+    const QRect got = w->geometry();
+    EXPECT_NEAR(got.left(), want.left(), 1.0) << what << " " << i << " at " << s;
+    EXPECT_NEAR(got.top(), want.top(), 1.0) << what << " " << i << " at " << s;
+    EXPECT_NEAR(got.width(), want.width(), 1.0) << what << " " << i << " at " << s;
+    EXPECT_NEAR(got.height(), want.height(), 1.0) << what << " " << i << " at " << s;
+  }
+};
+
+TEST(FirstScale, LargestQuarterThatFitsNinetyPerCentOfTheScreen) {
+  struct Case {
+    const char* screen;
+    double availW, availH, frameW, frameH;
+    double want;
+  };
+  const Case cases[] = {
+      {"1920x1080 with a panel and frames", 1920, 1048, 2, 29, 1.5},
+      {"bare 1920x1080", 1920, 1080, 0, 0, 1.75},
+      {"bare 3840x2160", 3840, 2160, 0, 0, 3.5},
+      {"3840x2160 with a panel and frames", 3840, 2112, 2, 29, 3.25},
+      {"2560x1440 with frames", 2560, 1400, 2, 29, 2.0},
+      {"1366x768 laptop: never below 1", 1366, 740, 2, 29, 1.0},
+      {"800x600: never below 1", 800, 600, 0, 0, 1.0},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(FirstScale(c.availW, c.availH, c.frameW, c.frameH, 792, 554), c.want) << c.screen;
+}
+
+TEST_F(ScaleTest, EveryControlAndFontFollowsTheScale) {
+  Open();
+  ASSERT_TRUE(Stage());
+  for (double s : {1.0, 1.5, 2.0, 3.0}) {
+    ShowAt(s);
+    ASSERT_DOUBLE_EQ(table->Scale(), s);
+    Shot(table, QString("scale-%1").arg(s));
+    EXPECT_EQ(Stage()->geometry(), QRect(0, 0, table->width(), table->height())) << s;
+    for (int slot = 1; slot <= 9; ++slot) ExpectAt(table->CardGraphic(slot), kHandFan[slot], s, "CardGraphic", slot);
+    for (int i = 0; i < 9; ++i) {
+      ExpectAt(table->BackOfCardsLeft(i), kBacksLeft[i], s, "BackOfCardsLeft", i);
+      ExpectAt(table->BackOfCardsOpposite(i), kBacksOpposite[i], s, "BackOfCardsOpposite", i);
+      ExpectAt(table->BackOfCardsRight(i), kBacksRight[i], s, "BackOfCardsRight", i);
+    }
+    for (int k = 1; k <= 4; ++k) ExpectAt(table->PlayedCard(k), kPlayedCards[k], s, "PlayedCard", k);
+    for (int person = 1; person <= 4; ++person)
+      ExpectAt(table->PlayerName2(person), kPlayerNameRects[person], s, "PlayerName2", person);
+    ExpectAt(table->Notepad1(), kNotepadRect, s, "Notepad1");
+    ExpectAt(table->ScoreBook(), kScoreBookRect, s, "ScoreBook");
+    ExpectAt(table->CopyrightMessage(), kCopyrightRect, s, "CopyrightMessage");
+    ExpectAt(table->opt_PlayOrDemo(0), kPlayModeRect, s, "opt_PlayOrDemo(0)");
+    ExpectAt(table->opt_PlayOrDemo(1), kDemoModeRect, s, "opt_PlayOrDemo(1)");
+    ExpectAt(table->Label1(), kDemoSpeedLabelRect, s, "Label1");
+    ExpectAt(table->HScroll1(), kDemoSpeedBarRect, s, "HScroll1");
+    // Inside the notepad: the Continue button, 900, 2700, 1200 x 480 twips.
+    ExpectAt(table->Notepad1()->continueButton(), TwipRect{900, 2700, 1200, 480}, s, "Command1");
+
+    // Pictures are drawn at their twips x s.
+    EXPECT_NEAR(table->CardGraphic(1)->PictureRect().height(), 136 * s, 0.01) << s;
+    EXPECT_NEAR(table->BackOfCardsOpposite(0)->PictureRect().height(), 68 * s, 0.01) << s;
+    // Fonts x s.
+    EXPECT_NEAR(table->PlayerName2(1)->font().pointSizeF(), 9.75 * s, 0.01) << s;
+    EXPECT_NEAR(table->CopyrightMessage()->font().pointSizeF(), 8.25 * s, 0.01) << s;
+    EXPECT_NEAR(table->Notepad1()->continueButton()->font().pointSizeF(), 8 * s, 0.01) << s;
+    EXPECT_NEAR(table->opt_PlayOrDemo(0)->font().pointSizeF(), QApplication::font().pointSizeF() * s, 0.01) << s;
+    // The score-sheet cells: Score(1) at 7455, 855, 255 x 255 twips, inside the book at 7215, 15.
+    const QRectF cell = table->ScoreBook()->labelRect(SheetLabel::Score, 1);
+    EXPECT_NEAR(cell.left(), (7455 - 7215) / 15.0 * s, 0.01);
+    EXPECT_NEAR(cell.width(), 17 * s, 0.01);
+  }
+}
+
+TEST_F(ScaleTest, ResizedWindowKeepsTheTableCentredOnWhite) {
+  Open();
+  struct Case {
+    QSize client;
+    double s;
+  };
+  // Too wide: margins left and right; too tall: above and below.
+  for (const Case& c : {Case{{1400, 700}, 700 / 554.0}, Case{{900, 1000}, 900 / 792.0}, Case{{1584, 1108}, 2.0}}) {
+    table->resize(c.client);
+    Pump(1);
+    EXPECT_DOUBLE_EQ(table->Scale(), c.s) << c.client.width();
+    const QRect stage = Stage()->geometry();
+    EXPECT_NEAR(stage.width(), 792 * c.s, 1);
+    EXPECT_NEAR(stage.height(), 554 * c.s, 1);
+    EXPECT_LE(std::abs(stage.left() - (table->width() - stage.right() - 1)), 1) << "centred across";
+    EXPECT_LE(std::abs(stage.top() - (table->height() - stage.bottom() - 1)), 1) << "centred down";
+    const QImage shot = table->grab().toImage();
+    const double dpr = shot.devicePixelRatio();  // the grab is in device pixels
+    auto marginWhite = [&](QRect margin) {
+      for (int y = margin.top(); y <= margin.bottom(); y += 3)
+        for (int x = margin.left(); x <= margin.right(); x += 3)
+          if (shot.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr)) != QColor(Qt::white)) return false;
+      return true;
+    };
+    if (stage.left() > 0) {
+      EXPECT_TRUE(marginWhite(QRect(0, 0, stage.left(), table->height())));
+      EXPECT_TRUE(marginWhite(QRect(stage.right() + 1, 0, table->width() - stage.right() - 1, table->height())));
+    }
+    if (stage.top() > 0) {
+      EXPECT_TRUE(marginWhite(QRect(0, 0, table->width(), stage.top())));
+      EXPECT_TRUE(marginWhite(QRect(0, stage.bottom() + 1, table->width(), table->height() - stage.bottom() - 1)));
+    }
+  }
+}
+
+TEST_F(ScaleTest, CardsLieOverTheLabels) {
+  Open();
+  // The fielder's view: nine cards in the fan, card 9 reaching under the
+  // rights notice and cards 7 to 9 under the yellow name marks.
+  table->ShowCards(3);
+  table->SetHighlight({false, true, true, true, true});
+  for (double s : {1.0, 2.0}) {
+    ShowAt(s);
+    Shot(table, QString("fielder-%1").arg(s));
+    CardFace* nine = table->CardGraphic(9);
+    ASSERT_TRUE(nine->PictureShown());
+    const QRect card = nine->PictureRect().toRect().translated(nine->pos());
+    struct Label {
+      QWidget* widget;
+      const char* name;
+    };
+    for (const Label& label : {Label{table->CopyrightMessage(), "CopyrightMessage"},
+                               Label{table->PlayerName2(1), "PlayerName2(1)"}}) {
+      const QRect overlap = card.intersected(label.widget->geometry());
+      ASSERT_FALSE(overlap.isEmpty()) << label.name;
+      QWidget* top = Stage()->childAt(overlap.center());
+      EXPECT_EQ(top, nine) << label.name << " at " << s;
+    }
+  }
+}
+
+TEST_F(ScaleTest, TextFitsAtEveryScale) {
+  Open("Bartholomew Fitzwilliam-Montgomery the Third");
+  const QString longText = QString("Far too much to read on one page of the notepad. ").repeated(8);
+  table->Notepad1()->setHelpMessage(longText);
+  ShowAt(1);
+  const double atOne = table->Notepad1()->helpMessageLabel()->fittedPointSize();
+  const QString nameAtOne = table->PlayerName2(2)->shownText();
+  const QString teamAtOne = table->ScoreBook()->homeTeamShown();
+  EXPECT_LT(atOne, 9.75);  // shrunk
+  EXPECT_TRUE(nameAtOne.endsWith(QChar(0x2026)));
+  for (double s : {1.5, 2.0, 3.0}) {
+    ShowAt(s);
+    // The same design size (a step either way for the fonts' rounding), the same shortening.
+    EXPECT_NEAR(table->Notepad1()->helpMessageLabel()->fittedPointSize(), atOne, 0.51) << s;
+    EXPECT_NEAR(table->PlayerName2(2)->shownText().size(), nameAtOne.size(), 2) << s;
+    EXPECT_TRUE(table->PlayerName2(2)->shownText().endsWith(QChar(0x2026))) << s;
+    EXPECT_NEAR(table->ScoreBook()->homeTeamShown().size(), teamAtOne.size(), 2) << s;
+  }
+}
+
+TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
+  Open();
+  const Picture* book = table->ScoreBook() ? ScoreBookPicture().get() : nullptr;
+  for (int i = 0; i < 20; ++i) {
+    table->resize(800 + 37 * i, 560 + 26 * i);
+    table->repaint();
+    Pump(5);
+  }
+  Pump(300);  // drawing ahead runs dry
+  // The current size and the two before it.
+  EXPECT_LE(book->cachedSizes(), 3u);
+  EXPECT_LE(TitlePicture()->cachedSizes(), 3u);
+  // A face in the fan: the hand's and the played card's size, now and the two before.
+  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 6u);
+  const std::size_t after20 = Picture::AllCacheBytes();
+  // Twenty more at the same sizes hold no more (give or take what drawing
+  // ahead managed between two resizes).
+  for (int i = 0; i < 20; ++i) {
+    table->resize(800 + 37 * i, 560 + 26 * i);
+    table->repaint();
+    Pump(5);
+  }
+  Pump(300);
+  EXPECT_LE(Picture::AllCacheBytes(), after20 * 3 / 2);
+  // Left at one size for a moment, the table keeps only that size.
+  Pump(1300);
+  EXPECT_EQ(book->cachedSizes(), 1u);
+  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 2u);
+}
+
+TEST(FarewellScale, ControlsAndTextKeepTheirPlaces) {
+  Goodbye farewell;
+  farewell.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&farewell));
+  for (double s : {1.0, 2.0}) {
+    farewell.resize(static_cast<int>(std::lround(631 * s)), static_cast<int>(std::lround(575 * s)));
+    Pump(1);
+    const QRect message = farewell.FarewellMessage()->geometry();
+    EXPECT_NEAR(message.left(), kFarewellMessageRect.left / 15.0 * s, 1) << s;
+    EXPECT_NEAR(message.width(), kFarewellMessageRect.width / 15.0 * s, 1) << s;
+    EXPECT_NEAR(farewell.Command1()->geometry().top(), kFarewellEndRect.top / 15.0 * s, 1) << s;
+    EXPECT_NEAR(farewell.Image2()->width(), FarewellBoxPicture()->size().width() * s, 1) << s;
+    EXPECT_NEAR(farewell.FarewellMessage()->font().pointSizeF(), kFarewellMessagePoints * s, 0.01) << s;
+  }
+}
+
+TEST_F(ScaleTest, FullScreenKeys) {
+  Open();
+  QTest::keyClick(table, Qt::Key_F11);
+  EXPECT_TRUE(table->windowState() & Qt::WindowFullScreen);
+  QTest::keyClick(table, Qt::Key_Escape);
+  EXPECT_FALSE(table->windowState() & Qt::WindowFullScreen);
+  QTest::keyClick(table, Qt::Key_F11);
+  QTest::keyClick(table, Qt::Key_F11);
+  EXPECT_FALSE(table->windowState() & Qt::WindowFullScreen);
+}
+
+}  // namespace
+}  // namespace tanvorel::testing
