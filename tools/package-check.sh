@@ -105,8 +105,12 @@ play_to_table() {
     fail "$name: no splash window: $(cat "$work/$name.err")"
   done
   sleep 1
-  # The skip button: the strip of it inside the window's right edge, halfway down the button.
-  xdo mousemove --window "$splash" 791 241 click 1
+  # The skip button: the strip of it inside the window's right edge, halfway
+  # down the button. The splash opens scaled to the screen, so the designed
+  # point (791, 241) is scaled by the window's width over its designed 792.
+  wide=$(width "$splash")
+  [ -n "$wide" ] || wide=792
+  xdo mousemove --window "$splash" $((791 * wide / 792)) $((241 * wide / 792)) click 1
   prompt=""
   for _ in $(seq 300); do
     for w in $(windows); do
