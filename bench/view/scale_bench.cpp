@@ -26,9 +26,12 @@
 
 #include "art/view/fonts.h"
 #include "art/view/picture.h"
+#include "bench/view/bench_support.h"
 #include "table/view/table_window.h"
 
 using namespace tanvorel;
+using tanvorel::bench::OpenTable;
+using tanvorel::bench::Percentile;
 
 namespace {
 
@@ -38,9 +41,6 @@ struct Memory {
 
 Memory ReadMemory() {
   std::ifstream rollup("/proc/self/smaps_rollup");
-  std::string key;
-  long value = 0;
-  std::string unit;
   Memory m;
   long priv = 0;
   std::string line;
@@ -49,27 +49,8 @@ Memory ReadMemory() {
     if (line.rfind("Private_Clean:", 0) == 0) priv += std::atol(line.c_str() + 14);
     if (line.rfind("Private_Dirty:", 0) == 0) priv += std::atol(line.c_str() + 14);
   }
-  (void)key, (void)value, (void)unit;
   m.privateMb = priv / 1024.0;
   return m;
-}
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5))];
-}
-
-TableWindow* OpenTable(long long seed) {
-  auto* table = new TableWindow;
-  SetUpOptions options;
-  options.cataloguePath = std::string(TANVOREL_SOURCE_DIR) + "/Details/CardDetails.ini";
-  options.seed = seed;
-  QTimer::singleShot(0, [] {
-    if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) dialog->accept();
-  });
-  if (table->OpenAndSetUp(options)) std::exit(1);
-  return table;
 }
 
 // Lets the event loop run, idle between events, for `ms` milliseconds.

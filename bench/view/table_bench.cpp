@@ -21,9 +21,12 @@
 #include <vector>
 
 #include "art/view/fonts.h"
+#include "bench/view/bench_support.h"
 #include "table/view/table_window.h"
 
 using namespace tanvorel;
+using tanvorel::bench::OpenTable;
+using tanvorel::bench::Percentile;
 
 namespace {
 
@@ -41,12 +44,6 @@ long ResidentKb() {
   return 0;
 }
 
-void AnswerNamePrompt() {
-  QTimer::singleShot(0, [] {
-    if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) dialog->accept();
-  });
-}
-
 class FirstPaint : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -55,22 +52,6 @@ class FirstPaint : public QObject {
   }
   double at = -1;
 };
-
-double Percentile(std::vector<double> v, double p) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(std::min<double>(v.size() - 1, p * (v.size() - 1) + 0.5))];
-}
-
-TableWindow* OpenTable(long long seed) {
-  auto* table = new TableWindow;
-  SetUpOptions options;
-  options.cataloguePath = std::string(TANVOREL_SOURCE_DIR) + "/Details/CardDetails.ini";
-  options.seed = seed;
-  AnswerNamePrompt();
-  if (table->OpenAndSetUp(options)) std::exit(1);
-  return table;
-}
 
 }  // namespace
 
