@@ -9,6 +9,27 @@
 
 set(TANVOREL_NO_QT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_no_qt.cmake)
 
+# Runs `script` over `files` now, failing the configure on a complaint, and
+# again as the custom target `check` whenever one of the files changes.
+function(tanvorel_add_include_check check script comment files)
+  list(JOIN files "|" joined)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -DFILES=${joined} -DROOT=${CMAKE_SOURCE_DIR} -P ${script}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${out}${err}")
+  endif()
+  set(stamp ${CMAKE_BINARY_DIR}/${check}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${joined}" -DROOT=${CMAKE_SOURCE_DIR} -P ${script}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${script}
+    COMMENT "${comment}"
+    VERBATIM)
+  add_custom_target(${check} DEPENDS ${stamp})
+endfunction()
+
 function(tanvorel_forbid_qt target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -17,22 +38,7 @@ function(tanvorel_forbid_qt target)
     get_filename_component(abs "${f}" ABSOLUTE BASE_DIR "${source_dir}")
     list(APPEND files "${abs}")
   endforeach()
-  list(JOIN files "|" joined)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -DFILES=${joined} -DROOT=${CMAKE_SOURCE_DIR} -P ${TANVOREL_NO_QT_SCRIPT}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${out}${err}")
-  endif()
-  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_no_qt.stamp)
-  add_custom_command(
-    OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${joined}" -DROOT=${CMAKE_SOURCE_DIR} -P ${TANVOREL_NO_QT_SCRIPT}
-    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${files} ${TANVOREL_NO_QT_SCRIPT}
-    COMMENT "Checking that ${target} includes no Qt"
-    VERBATIM)
-  add_custom_target(${target}_no_qt DEPENDS ${stamp})
+  tanvorel_add_include_check(${target}_no_qt ${TANVOREL_NO_QT_SCRIPT} "Checking that ${target} includes no Qt" "${files}")
   add_dependencies(${target} ${target}_no_qt)
 endfunction()
 
@@ -71,22 +77,7 @@ function(tanvorel_check_layers core_target view_target)
   if(misplaced)
     message(FATAL_ERROR "Core files live outside view/ folders, view files inside them:\n${misplaced}")
   endif()
-  list(JOIN all "|" joined)
-  execute_process(
-    COMMAND ${CMAKE_COMMAND} -DFILES=${joined} -DROOT=${CMAKE_SOURCE_DIR} -P ${TANVOREL_LAYERS_SCRIPT}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${out}${err}")
-  endif()
-  set(stamp ${CMAKE_BINARY_DIR}/layers.stamp)
-  add_custom_command(
-    OUTPUT ${stamp}
-    COMMAND ${CMAKE_COMMAND} "-DFILES=${joined}" -DROOT=${CMAKE_SOURCE_DIR} -P ${TANVOREL_LAYERS_SCRIPT}
-    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${all} ${TANVOREL_LAYERS_SCRIPT}
-    COMMENT "Checking that includes only look down the layers"
-    VERBATIM)
-  add_custom_target(layers_check ALL DEPENDS ${stamp})
+  tanvorel_add_include_check(layers_check ${TANVOREL_LAYERS_SCRIPT} "Checking that includes only look down the layers" "${all}")
   add_dependencies(${core_target} layers_check)
   if(TARGET ${view_target})
     add_dependencies(${view_target} layers_check)
