@@ -1,11 +1,17 @@
 #include "art/view/picture.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -110,25 +116,32 @@ std::size_t Picture::AllCacheBytes() {
   return total;
 }
 
-void Picture::drawVector(QPainter& p, const QRectF& target) const {
-  if (target.isEmpty() || size_.isEmpty()) return;
+void Picture::PlayStretched(QPainter& p, const QRectF& target, const Sketch& sketch, QSize size) {
+  if (target.isEmpty() || size.isEmpty()) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.translate(target.topLeft());
-  p.scale(target.width() / size_.width(), target.height() / size_.height());
-  p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::IntersectClip);
-  Recording().play(p);
+  p.scale(target.width() / size.width(), target.height() / size.height());
+  p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::IntersectClip);
+  sketch.play(p);
   p.restore();
 }
 
-QImage Picture::render(QSize pixels, double dpr) const {
+void Picture::drawVector(QPainter& p, const QRectF& target) const {
+  if (target.isEmpty() || size_.isEmpty()) return;
+  PlayStretched(p, target, Recording(), size_);
+}
+
+QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(dpr);
   QPainter p(&image);
-  drawVector(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+  PlayStretched(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr), sketch, size);
   return image;
 }
+
+QImage Picture::render(QSize pixels, double dpr) const { return RenderSketch(Recording(), size_, pixels, dpr); }
 
 const QImage& Picture::cached(QSize pixels, double dpr) const {
   const unsigned round = Pictures().round;
@@ -136,6 +149,12 @@ const QImage& Picture::cached(QSize pixels, double dpr) const {
   if (hit == cache_.begin() && hit != cache_.end()) {
     hit->round = round;
     return hit->image;
+  }
+  if (hit == cache_.end()) {
+    // Perhaps the helper drawing ahead has it, or is drawing it now.
+    ClaimFromHelper(pixels);
+    TakeDrawnAhead();
+    hit = std::find_if(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
   }
   Cached entry;
   if (hit != cache_.end()) {
@@ -163,6 +182,10 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
     QImage image;
   };
   std::vector<Job> jobs;
+  // What the helper has drawn or is drawing is not drawn again here.
+  for (const auto& [picture, logical] : wanted)
+    if (picture && !logical.isEmpty()) picture->ClaimFromHelper(DevicePixels(logical, dpr));
+  TakeDrawnAhead();
   for (const auto& [picture, logical] : wanted) {
     if (!picture || logical.isEmpty() || picture->size_.isEmpty()) continue;
     const QSize pixels = DevicePixels(logical, dpr);
@@ -228,6 +251,185 @@ std::size_t Picture::cacheBytes() const {
   std::size_t total = 0;
   for (const Cached& c : cache_) total += static_cast<std::size_t>(c.image.sizeInBytes());
   return total;
+}
+
+// ---------------------------------------------------------------- drawing ahead
+
+// One helper thread draws ahead what the window will show soon, so that
+// the user-interface thread never has to. It plays its own recording of
+// each picture (made from the picture's recipe, or a copy of its recording
+// sharing the same data, which playing leaves untouched) and hands the
+// images back through a queue that the user-interface thread empties.
+struct AheadDrawer {
+  struct Job {
+    PicturePtr picture;
+    QSize pixels;
+    double dpr = 1;
+    unsigned round = 0;
+    std::function<Sketch()> recipe;
+    Sketch sketch;
+    QImage image;
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;      // work queued, or stop
+  std::condition_variable finished;  // the drawing under way is done
+  std::deque<Job> queue;
+  std::vector<Job> done;
+  const Picture* busyPicture = nullptr;  // under way on the helper
+  QSize busyPixels;
+  bool posted = false;  // a call to TakeDrawnAhead is on its way to the event loop
+  bool stopping = false;
+  std::thread thread;
+
+  static AheadDrawer* Instance(bool create) {
+    static AheadDrawer* drawer = nullptr;
+    if (!drawer && create) {
+      drawer = new AheadDrawer;
+      drawer->thread = std::thread([d = drawer] { d->Run(); });
+      // Joined while the application object still exists: the helper uses
+      // fonts and posts to the event loop.
+      qAddPostRoutine([] {
+        AheadDrawer* d = Instance(false);
+        if (!d) return;
+        {
+          std::lock_guard lock(d->mutex);
+          d->stopping = true;
+        }
+        d->wake.notify_all();
+        if (d->thread.joinable()) d->thread.join();
+        d->queue.clear();
+        d->done.clear();
+      });
+    }
+    return drawer;
+  }
+
+  void Run() {
+    // Behind the user-interface thread whenever both want a core: drawing
+    // ahead has the time the player spends reading, a paint has none.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    std::unique_lock lock(mutex);
+    for (;;) {
+      wake.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (stopping) return;
+      Job job = std::move(queue.front());
+      queue.pop_front();
+      busyPicture = job.picture.get();
+      busyPixels = job.pixels;
+      lock.unlock();
+      {
+        const Sketch recording = job.recipe ? job.recipe() : std::move(job.sketch);
+        job.image = Picture::RenderSketch(recording, job.picture->size(), job.pixels, job.dpr);
+      }
+      job.recipe = nullptr;
+      job.sketch = Sketch();
+      lock.lock();
+      busyPicture = nullptr;
+      done.push_back(std::move(job));
+      finished.notify_all();
+      if (!posted && QCoreApplication::instance()) {
+        posted = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { Picture::TakeDrawnAhead(); }, Qt::QueuedConnection);
+      }
+      if (queue.empty()) {
+        // Hand back what the drawings used on the way, off the user-interface thread.
+        lock.unlock();
+        malloc_trim(0);
+        lock.lock();
+      }
+    }
+  }
+};
+
+void Picture::DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted, double dpr) {
+  std::deque<AheadDrawer::Job> jobs;
+  const unsigned round = Pictures().round;
+  for (const auto& [picture, logical] : wanted) {
+    if (!picture || logical.isEmpty() || picture->size_.isEmpty()) continue;
+    const QSize pixels = DevicePixels(logical, dpr);
+    if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) continue;
+    const auto& cache = picture->cache_;
+    if (std::any_of(cache.begin(), cache.end(), [&](const Cached& c) { return c.pixels == pixels; })) {
+      picture->cached(pixels, dpr);  // kept in this round
+      continue;
+    }
+    if (std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return j.picture == picture && j.pixels == pixels; }))
+      continue;
+    AheadDrawer::Job job{picture, pixels, dpr, round, picture->recipe_, {}, {}};
+    if (!job.recipe) job.sketch = picture->sketch_;
+    jobs.push_back(std::move(job));
+  }
+  AheadDrawer* drawer = AheadDrawer::Instance(!jobs.empty());
+  if (!drawer) return;
+  std::deque<AheadDrawer::Job> dropped;
+  {
+    std::lock_guard lock(drawer->mutex);
+    // Whatever is under way now is not asked for twice.
+    std::erase_if(jobs, [&](const auto& j) { return j.picture.get() == drawer->busyPicture && j.pixels == drawer->busyPixels; });
+    dropped.swap(drawer->queue);
+    drawer->queue.swap(jobs);
+  }
+  drawer->wake.notify_all();
+  // `dropped` lets go of its pictures here, on this thread.
+}
+
+void Picture::StopDrawingAhead() {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return;
+  std::deque<AheadDrawer::Job> dropped;
+  std::vector<AheadDrawer::Job> finished;
+  std::lock_guard lock(drawer->mutex);
+  dropped.swap(drawer->queue);
+  finished.swap(drawer->done);
+}
+
+bool Picture::DrawingAhead() {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return false;
+  std::lock_guard lock(drawer->mutex);
+  return !drawer->queue.empty() || drawer->busyPicture || !drawer->done.empty();
+}
+
+void Picture::ClaimFromHelper(QSize pixels) const {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return;
+  std::deque<AheadDrawer::Job> claimed;
+  std::unique_lock lock(drawer->mutex);
+  for (auto it = drawer->queue.begin(); it != drawer->queue.end();) {
+    if (it->picture.get() == this && it->pixels == pixels) {
+      claimed.push_back(std::move(*it));
+      it = drawer->queue.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  drawer->finished.wait(lock, [&] { return drawer->busyPicture != this || drawer->busyPixels != pixels; });
+}
+
+void Picture::Keep(QSize pixels, QImage image, unsigned round) const {
+  if (std::any_of(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; })) return;
+  if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
+  cache_.insert(cache_.begin(), Cached{pixels, std::move(image), round});
+}
+
+int Picture::TakeDrawnAhead() {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return 0;
+  std::vector<AheadDrawer::Job> finished;
+  {
+    std::lock_guard lock(drawer->mutex);
+    finished.swap(drawer->done);
+    drawer->posted = false;
+  }
+  const unsigned round = Pictures().round;
+  int kept = 0;
+  for (AheadDrawer::Job& job : finished) {
+    if (job.round != round) continue;  // drawn for a size the window has left
+    job.picture->Keep(job.pixels, std::move(job.image), round);
+    ++kept;
+  }
+  return kept;
 }
 
 // ---------------------------------------------------------------- holders

@@ -294,14 +294,16 @@ void Notepad::setContinueVisible(bool visible) {
   command1_->setVisible(visible);
 }
 
+QRectF Notepad::PageRect() const { return ToPixelsRectF(kPageRect, ScaledStage::ScaleOf(this)); }
+
 void Notepad::Flash() { command1_->setFill(command1_->fill() == kGreen ? kYellow : kGreen); }
 
 void Notepad::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The page keeps its designed size; the control, a little shorter, cuts
-  // off its foot.
-  page_->draw(p, QRectF(ToPixels(kPageRect)));
+  // The page keeps its designed size at the table's scale; the control, a
+  // little shorter, cuts off its foot.
+  page_->draw(p, PageRect());
 }
 
 }  // namespace tanvorel

@@ -90,6 +90,10 @@ class Notepad : public QWidget {
   NotepadText* helpMessageLabel() const { return helpMessage_; }
   QTimer* flashTimer() { return &timer1_; }
 
+  // Where the page's picture is drawn, in the notepad's pixels (it runs a
+  // little past the control's foot).
+  QRectF PageRect() const;
+
   // Lays the controls out for the notepad's size (the page fills it).
   void resizeEvent(QResizeEvent* event) override;
 

@@ -1,7 +1,6 @@
 #include "table/view/table_window.h"
 
 #include <QApplication>
-#include <malloc.h>
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -298,59 +297,57 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
 void TableWindow::StartWarmingArt() {
   if (closed_) return;
   warmedFor_ = WarmKey();
+  coming_ = match_.CardsComingToTheViewedHand();
   const double s = stage_->scale();
   auto pictureSize = [s](double scale, bool sideways) {
     const CardTwips size = CardSizeTwips(scale, sideways);
     return QSizeF(TwipsToPixels(size.width, s), TwipsToPixels(size.height, s));
   };
-  // Only what the table may show before the next deal: the cards in the
-  // hands, face up in the fan and played in the middle, and the backs. Every
-  // face at every size would hold tens of megabytes for cards not in play.
-  toWarm_.clear();
+  // Only what the table may show before the next deal, most urgent first:
+  // the backs, the cards in the hands as they will lie in the middle once
+  // played (the bowler's first), and the cards the next draws may put in
+  // the hand face up. Every face at every size would hold tens of
+  // megabytes for cards not in play.
+  std::vector<std::pair<PicturePtr, QSizeF>> toWarm;
   ArtLibrary& art = ArtLibrary::instance();
+  const BackHolder& backs = art.ImageForm();
+  for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
+    toWarm.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
+  for (BackName name : {BackName::BowlingCardBackHorz, BackName::BattingCardBackHorz, BackName::FieldingCardBackHorz})
+    for (int i = 1; i <= 9; ++i) toWarm.emplace_back(backs.Back(name), pictureSize(SideCardScale(i), true));
+  auto holderOf = [&art](int type) -> const FaceHolder& {
+    return type == 1 ? art.Bowling() : type == 3 ? art.Fielding() : art.Batting();
+  };
   const MatchState& state = match_.State();
-  for (int position = 1; position <= 4; ++position) {
-    const FaceHolder* holder = position == 1 ? &art.Bowling() : position == 3 ? &art.Fielding() : &art.Batting();
+  auto handCard = [&](int position, int slot) {
+    return holderOf(position).Card(state.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]);
+  };
+  // The cards the computer players would play next, the awaited one's and
+  // the bowler's: likely the next to lie in the middle.
+  for (int position : {static_cast<int>(state.PlayStage), kBowlerPosition})
+    if (position >= 1 && position <= 4)
+      if (const PicturePtr face = handCard(position, match_.ComputerChoice(position)))
+        toWarm.emplace_back(face, pictureSize(kPlayedCardScale, false));
+  for (const ComingCard& card : coming_)
+    if (const PicturePtr face = holderOf(card.type).Card(card.number)) toWarm.emplace_back(face, pictureSize(1.0, false));
+  for (int position : {1, 2, 4, 3}) {
     for (int slot = 1; slot <= 9; ++slot) {
-      const PicturePtr face = holder->Card(state.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]);
+      const PicturePtr face = handCard(position, slot);
       if (!face) continue;
-      toWarm_.emplace_back(face, pictureSize(kPlayedCardScale, false));
-      if (position == state.CurrentPlayer) toWarm_.emplace_back(face, pictureSize(1.0, false));
+      if (position == state.CurrentPlayer) toWarm.emplace_back(face, pictureSize(1.0, false));
+      toWarm.emplace_back(face, pictureSize(kPlayedCardScale, false));
     }
   }
   // Faces that have left play are let go of: over a match every card passes
   // through the hands, and their pictures would pile up.
   std::unordered_set<const Picture*> inPlay;
-  for (const auto& [picture, size] : toWarm_) inPlay.insert(picture.get());
+  for (const auto& [picture, size] : toWarm) inPlay.insert(picture.get());
   for (int k = 1; k <= 4; ++k) inPlay.insert(playedCard_[static_cast<std::size_t>(k)]->picture());
   for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
     for (int n = 1; n <= holder->count(); ++n)
       if (const PicturePtr face = holder->Card(n); !inPlay.count(face.get())) face->dropCache();
-  const BackHolder& backs = art.ImageForm();
-  for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
-    toWarm_.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
-  for (BackName name : {BackName::BowlingCardBackHorz, BackName::BattingCardBackHorz, BackName::FieldingCardBackHorz})
-    for (int i = 1; i <= 9; ++i) toWarm_.emplace_back(backs.Back(name), pictureSize(SideCardScale(i), true));
-  warmTimer_.setInterval(0);
-  connect(&warmTimer_, &QTimer::timeout, this, &TableWindow::WarmSomeArt, Qt::UniqueConnection);
-  warmTimer_.start();
-}
-
-void TableWindow::WarmSomeArt() {
-  // A few milliseconds at a time, so that clicks are never kept waiting.
-  QElapsedTimer clock;
-  clock.start();
-  const double dpr = devicePixelRatioF();
-  while (!toWarm_.empty() && clock.elapsed() < 4) {
-    const auto [picture, size] = toWarm_.back();
-    toWarm_.pop_back();
-    if (picture && picture->prepare(size, dpr)) drewAhead_ = true;
-  }
-  if (toWarm_.empty()) {
-    warmTimer_.stop();
-    if (drewAhead_) malloc_trim(0);  // hand back what drawing the pictures used on the way
-    drewAhead_ = false;
-  }
+  // Drawn on a helper thread, so that clicks are never kept waiting.
+  Picture::DrawAhead(toWarm, devicePixelRatioF());
 }
 
 void TableWindow::showEvent(QShowEvent* event) {
@@ -392,7 +389,7 @@ void TableWindow::DrawShownAhead() {
   std::vector<std::pair<const Picture*, QSizeF>> wanted;
   wanted.emplace_back(TitlePicture().get(), QSizeF(title_->size()));
   wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
-  wanted.emplace_back(NotepadPagePicture().get(), QSizeF(notepad_->size()));
+  wanted.emplace_back(NotepadPagePicture().get(), notepad_->PageRect().size());
   for (CardFace* face : cardGraphic_)
     if (face && face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
   for (int k = 1; k <= 4; ++k) {
@@ -450,10 +447,11 @@ void TableWindow::ShowCards(int viewingPosition) {
   RefreshPlayable();
   if (!warming_) return;
   DrawShownAhead();
-  // New cards in the hands (a card played only leaves a gap), another view
-  // or another scale: draw ahead what may be shown next while the player reads.
+  // New cards in the hands (a card played only leaves a gap), another view,
+  // another scale or other cards to come: draw ahead what may be shown next
+  // while the player reads.
   const std::array<int, 38> now = WarmKey();
-  bool changed = false;
+  bool changed = match_.CardsComingToTheViewedHand() != coming_;
   for (std::size_t i = 0; i < now.size(); ++i) changed |= now[i] != 0 && now[i] != warmedFor_[i];
   if (changed) StartWarmingArt();
 }
@@ -521,8 +519,10 @@ void TableWindow::SetHighlight(const std::array<bool, 5>& marked) {
   for (int person = 1; person <= 4; ++person)
     playerName2_[static_cast<std::size_t>(person)]->setOpaque(marked[static_cast<std::size_t>(person)]);
   accessibility_->NamesShown(marked);
-  // The mark follows every change of the awaited position; so does the glow.
+  // The mark follows every change of the awaited position; so does the glow,
+  // and so does the order of drawing ahead (the awaited card first).
   RefreshPlayable();
+  if (warming_) StartWarmingArt();
 }
 
 void TableWindow::SetCopyright(const std::string& text) { copyright_->setText(WithLineBreaks(text)); }
@@ -566,10 +566,9 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   match_.DetachTable();
   autoPlayTimer_.stop();
   keyboard_->fastForward().Stop();
-  warmTimer_.stop();
   settleTimer_.stop();
   warming_ = false;
-  toWarm_.clear();
+  Picture::StopDrawingAhead();
   notepad_->flashTimer()->stop();
   for (QEventLoop* pause : pauses_) pause->quit();
   pen_->hide();
