@@ -112,7 +112,7 @@ std::size_t Picture::AllCacheBytes() {
   Registry& r = Pictures();
   std::lock_guard lock(r.mutex);
   std::size_t total = 0;
-  for (const Picture* picture : r.pictures) total += picture->cacheBytes();
+  for (const Picture* picture : r.pictures) total += picture->CacheBytes();
   return total;
 }
 
@@ -123,11 +123,11 @@ void Picture::PlayStretched(QPainter& p, const QRectF& target, const Sketch& ske
   p.translate(target.topLeft());
   p.scale(target.width() / size.width(), target.height() / size.height());
   p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::IntersectClip);
-  sketch.play(p);
+  sketch.Play(p);
   p.restore();
 }
 
-void Picture::drawVector(QPainter& p, const QRectF& target) const {
+void Picture::DrawVector(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
   PlayStretched(p, target, Recording(), size_);
 }
@@ -141,9 +141,9 @@ QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, dou
   return image;
 }
 
-QImage Picture::render(QSize pixels, double dpr) const { return RenderSketch(Recording(), size_, pixels, dpr); }
+QImage Picture::Render(QSize pixels, double dpr) const { return RenderSketch(Recording(), size_, pixels, dpr); }
 
-const QImage& Picture::cached(QSize pixels, double dpr) const {
+const QImage& Picture::CachedImage(QSize pixels, double dpr) const {
   const unsigned round = Pictures().round;
   auto hit = std::find_if(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
   if (hit == cache_.begin() && hit != cache_.end()) {
@@ -161,7 +161,7 @@ const QImage& Picture::cached(QSize pixels, double dpr) const {
     entry = std::move(*hit);
     cache_.erase(hit);
   } else {
-    entry = {pixels, render(pixels, dpr)};
+    entry = {pixels, Render(pixels, dpr)};
     LetGoOfRecording();
     if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
   }
@@ -194,7 +194,7 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
     const bool have = std::any_of(cache.begin(), cache.end(), [&](const Cached& c) { return c.pixels == pixels; });
     const bool queued = std::any_of(jobs.begin(), jobs.end(),
                                     [&](const Job& j) { return j.picture == picture && j.pixels == pixels; });
-    if (have) picture->cached(pixels, dpr);  // kept in this round
+    if (have) picture->CachedImage(pixels, dpr);  // kept in this round
     else if (!queued) jobs.push_back({picture, pixels, {}});
   }
   if (jobs.empty()) return 0;
@@ -208,7 +208,7 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
   // window system: the drawings can be made on several threads at once.
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = jobs[i].picture->render(jobs[i].pixels, dpr);
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = jobs[i].picture->Render(jobs[i].pixels, dpr);
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> helpers;
@@ -225,29 +225,29 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
   return static_cast<int>(jobs.size());
 }
 
-bool Picture::prepare(QSizeF logical, double dpr) const {
+bool Picture::Prepare(QSizeF logical, double dpr) const {
   const QSize pixels = DevicePixels(logical, dpr);
   if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) return false;
   const bool had = std::any_of(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
-  cached(pixels, dpr);
+  CachedImage(pixels, dpr);
   return !had;
 }
 
-void Picture::draw(QPainter& p, const QRectF& target) const {
+void Picture::Draw(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
   const QTransform& world = p.worldTransform();
   const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   const QSize pixels = DevicePixels(world.mapRect(target).size(), dpr);
   if (world.type() > QTransform::TxScale ||
       static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) {
-    drawVector(p, target);
+    DrawVector(p, target);
     LetGoOfRecording();
     return;
   }
-  p.drawImage(target, cached(pixels, dpr));
+  p.drawImage(target, CachedImage(pixels, dpr));
 }
 
-std::size_t Picture::cacheBytes() const {
+std::size_t Picture::CacheBytes() const {
   std::size_t total = 0;
   for (const Cached& c : cache_) total += static_cast<std::size_t>(c.image.sizeInBytes());
   return total;
@@ -320,7 +320,7 @@ struct AheadDrawer {
       lock.unlock();
       {
         const Sketch recording = job.recipe ? job.recipe() : std::move(job.sketch);
-        job.image = Picture::RenderSketch(recording, job.picture->size(), job.pixels, job.dpr);
+        job.image = Picture::RenderSketch(recording, job.picture->Size(), job.pixels, job.dpr);
       }
       job.recipe = nullptr;
       job.sketch = Sketch();
@@ -351,7 +351,7 @@ void Picture::DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted
     if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) continue;
     const auto& cache = picture->cache_;
     if (std::any_of(cache.begin(), cache.end(), [&](const Cached& c) { return c.pixels == pixels; })) {
-      picture->cached(pixels, dpr);  // kept in this round
+      picture->CachedImage(pixels, dpr);  // kept in this round
       continue;
     }
     if (std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return j.picture == picture && j.pixels == pixels; }))
@@ -477,7 +477,7 @@ PicturePtr IconPicture() {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(IconPicture()->render(QSize(side, side))));
+  for (int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(IconPicture()->Render(QSize(side, side))));
   return icon;
 }
 

@@ -96,13 +96,13 @@ struct Presses {
 // back (`paceMs` 0), or each `paceMs` after the one before with the event
 // loop idle in between, as the demo's timer presses it.
 Presses PlayMatch(TableWindow* table, int paceMs) {
-  table->match().SelectMode(1);
+  table->CurrentMatch().SelectMode(1);
   table->AutoPlayTimer()->stop();  // presses come from here, one at a time
   Presses presses;
   QElapsedTimer since;
   since.start();
-  for (int i = 0; i < 20000 && !table->isClosed() && !table->match().ResultDeclared(); ++i) {
-    if (!table->match().State().DemoMode) table->match().SelectMode(1);
+  for (int i = 0; i < 20000 && !table->IsClosed() && !table->CurrentMatch().ResultDeclared(); ++i) {
+    if (!table->CurrentMatch().State().DemoMode) table->CurrentMatch().SelectMode(1);
     table->AutoPlayTimer()->stop();
     if (paceMs > 0) {
       if (const qint64 wait = paceMs - since.elapsed(); wait > 0) Settle(static_cast<int>(wait));
@@ -111,7 +111,7 @@ Presses PlayMatch(TableWindow* table, int paceMs) {
     QElapsedTimer t;
     const double cpu = ThreadCpuMs();
     t.start();
-    table->match().Command1_Click();
+    table->CurrentMatch().Command1_Click();
     QApplication::processEvents();  // the repaint of what changed
     presses.wall.push_back(t.nsecsElapsed() / 1e6);
     presses.cpu.push_back(ThreadCpuMs() - cpu);
