@@ -104,7 +104,9 @@ class Picture {
   static std::size_t AllCacheBytes();
 
   // Sizes kept in the cache at once; the least recently drawn goes first.
-  static constexpr std::size_t kMaxCachedSizes = 12;
+  // A side hand shows one back at nine sizes: the sizes of three rounds of
+  // it fit, so that going back to the size before draws nothing.
+  static constexpr std::size_t kMaxCachedSizes = 30;
   // Larger draws are not cached (the score book full screen on a 4K
   // screen is just under this).
   static constexpr long long kMaxCachedPixels = 1 << 22;

@@ -68,14 +68,18 @@ QSize ClientAt(double s) {
 }
 
 // Resizes the window and repaints it at once; returns the milliseconds taken.
+double ThreadCpuMs();
+
 double ResizeAndRepaint(TableWindow* table, double s) {
   QElapsedTimer t;
+  const double cpu = ThreadCpuMs();
   t.start();
   table->resize(ClientAt(s));
-  const double laidOut = t.nsecsElapsed() / 1e6;
+  const double laidOut = t.nsecsElapsed() / 1e6, laidOutCpu = ThreadCpuMs() - cpu;
   table->repaint();
   if (qEnvironmentVariableIsSet("TANVOREL_BENCH_DETAIL"))
-    std::printf("  resize to %.2f: laid out %.1f ms, painted %.1f ms\n", s, laidOut, t.nsecsElapsed() / 1e6 - laidOut);
+    std::printf("  resize to %.2f: laid out %.1f ms (processor %.1f ms), painted %.1f ms (processor %.1f ms)\n", s,
+                laidOut, laidOutCpu, t.nsecsElapsed() / 1e6 - laidOut, ThreadCpuMs() - cpu - laidOutCpu);
   return t.nsecsElapsed() / 1e6;
 }
 
@@ -146,8 +150,16 @@ int RunOne(double s, long long seed, int paceMs) {
   const double first = ResizeAndRepaint(table, s);
   ResizeAndRepaint(table, s + 0.25);
   const double warm = ResizeAndRepaint(table, s);
-  std::printf("s = %.2g (%dx%d): resize to repainted table: first %.1f ms, pictures already drawn %.1f ms\n", s,
-              ClientAt(s).width(), ClientAt(s).height(), first, warm);
+  // One figure is at the mercy of whatever else the machine does: the warm
+  // resize again, between the two sizes whose pictures are both drawn.
+  std::vector<double> warmAgain;
+  for (int i = 0; i < 10; ++i) {
+    ResizeAndRepaint(table, s + 0.25);
+    warmAgain.push_back(ResizeAndRepaint(table, s));
+  }
+  std::printf("s = %.2g (%dx%d): resize to repainted table: first %.1f ms, pictures already drawn %.1f ms "
+              "(median of 10 more: %.1f ms)\n",
+              s, ClientAt(s).width(), ClientAt(s).height(), first, warm, Percentile(warmAgain, 0.5));
   if (qEnvironmentVariableIsSet("TANVOREL_BENCH_REPAINTS")) {  // for a profiler: repaints only
     QElapsedTimer all;
     all.start();

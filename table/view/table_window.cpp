@@ -381,9 +381,21 @@ void TableWindow::showEvent(QShowEvent* event) {
 void TableWindow::OnScaleChanged() {
   // The pictures are drawn afresh at the new size; sizes from long before
   // are let go.
+  // What was being drawn ahead for the size before is not wanted any more.
+  Picture::StopDrawingAhead();
   Picture::BeginNewSizes();
   DrawShownAhead();
-  if (warming_) StartWarmingArt();
+  // Drawing ahead for the new size waits until the window has kept it for a
+  // moment: while the user drags its edge, the helper would only draw sizes
+  // that are gone again and take the processor from the repaints.
+  if (!resizedTimer_.isSingleShot()) {
+    resizedTimer_.setSingleShot(true);
+    resizedTimer_.setInterval(kResizedMs);
+    connect(&resizedTimer_, &QTimer::timeout, this, [this] {
+      if (warming_) StartWarmingArt();
+    });
+  }
+  if (warming_) resizedTimer_.start();
   // Once the window keeps its size for a moment, only that size is kept.
   if (!settleTimer_.isSingleShot()) {
     settleTimer_.setSingleShot(true);
@@ -588,6 +600,7 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   autoPlayTimer_.stop();
   keyboard_->FastForwarder().Stop();
   settleTimer_.stop();
+  resizedTimer_.stop();
   warming_ = false;
   Picture::StopDrawingAhead();
   notepad_->FlashTimer()->stop();

@@ -164,6 +164,9 @@ class TableWindow : public QWidget, public TableOps {
   // After the last change of scale: the sizes drawn before it are let go.
   QTimer settleTimer_;
   static constexpr int kSettleMs = 1000;
+  // After a change of scale: drawing ahead starts again at the new size.
+  QTimer resizedTimer_;
+  static constexpr int kResizedMs = 150;
   bool warming_ = false;    // set-up done: the table draws ahead what it will show
   std::array<int, 38> warmedFor_{};  // the hands, view and scale drawn ahead for
 
