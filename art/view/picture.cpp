@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <malloc.h>
@@ -266,6 +267,7 @@ struct AheadDrawer {
     QSize pixels;
     double dpr = 1;
     unsigned round = 0;
+    unsigned generation = 0;  // of StopDrawingAhead calls when asked
     std::function<Sketch()> recipe;
     Sketch sketch;
     QImage image;
@@ -279,14 +281,18 @@ struct AheadDrawer {
   const Picture* busyPicture = nullptr;  // under way on the helper
   QSize busyPixels;
   bool posted = false;  // a call to TakeDrawnAhead is on its way to the event loop
+  unsigned generation = 0;  // StopDrawingAhead calls so far
   bool stopping = false;
+  bool running = false;  // the thread is there to take work
   std::thread thread;
+  // Idle this long, the helper ends, and with it what it kept for itself
+  // (its fonts, its allocator's arena); the next work starts another.
+  static constexpr auto kIdle = std::chrono::seconds(1);
 
   static AheadDrawer* Instance(bool create) {
     static AheadDrawer* drawer = nullptr;
     if (!drawer && create) {
       drawer = new AheadDrawer;
-      drawer->thread = std::thread([d = drawer] { d->Run(); });
       // Joined while the application object still exists: the helper uses
       // fonts and posts to the event loop.
       qAddPostRoutine([] {
@@ -305,13 +311,27 @@ struct AheadDrawer {
     return drawer;
   }
 
+  // Starts the thread unless it is there. User-interface thread only.
+  void EnsureRunning() {
+    {
+      std::lock_guard lock(mutex);
+      if (running || stopping) return;
+      running = true;
+    }
+    if (thread.joinable()) thread.join();  // one that ended when idle
+    thread = std::thread([this] { Run(); });
+  }
+
   void Run() {
     // Behind the user-interface thread whenever both want a core: drawing
     // ahead has the time the player spends reading, a paint has none.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(mutex);
     for (;;) {
-      wake.wait(lock, [this] { return stopping || !queue.empty(); });
+      if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty(); })) {
+        running = false;
+        return;
+      }
       if (stopping) return;
       Job job = std::move(queue.front());
       queue.pop_front();
@@ -356,21 +376,25 @@ void Picture::DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted
     }
     if (std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return j.picture == picture && j.pixels == pixels; }))
       continue;
-    AheadDrawer::Job job{picture, pixels, dpr, round, picture->recipe_, {}, {}};
+    AheadDrawer::Job job{picture, pixels, dpr, round, 0, picture->recipe_, {}, {}};
     if (!job.recipe) job.sketch = picture->sketch_;
     jobs.push_back(std::move(job));
   }
   AheadDrawer* drawer = AheadDrawer::Instance(!jobs.empty());
   if (!drawer) return;
   std::deque<AheadDrawer::Job> dropped;
+  bool work = false;
   {
     std::lock_guard lock(drawer->mutex);
     // Whatever is under way now is not asked for twice.
     std::erase_if(jobs, [&](const auto& j) { return j.picture.get() == drawer->busyPicture && j.pixels == drawer->busyPixels; });
+    for (auto& job : jobs) job.generation = drawer->generation;
     dropped.swap(drawer->queue);
     drawer->queue.swap(jobs);
+    work = !drawer->queue.empty();
   }
   drawer->wake.notify_all();
+  if (work) drawer->EnsureRunning();
   // `dropped` lets go of its pictures here, on this thread.
 }
 
@@ -382,6 +406,7 @@ void Picture::StopDrawingAhead() {
   std::lock_guard lock(drawer->mutex);
   dropped.swap(drawer->queue);
   finished.swap(drawer->done);
+  ++drawer->generation;  // the drawing under way is dropped when it arrives
 }
 
 bool Picture::DrawingAhead() {
@@ -417,15 +442,18 @@ int Picture::TakeDrawnAhead() {
   AheadDrawer* drawer = AheadDrawer::Instance(false);
   if (!drawer) return 0;
   std::vector<AheadDrawer::Job> finished;
+  unsigned generation = 0;
   {
     std::lock_guard lock(drawer->mutex);
     finished.swap(drawer->done);
     drawer->posted = false;
+    generation = drawer->generation;
   }
   const unsigned round = Pictures().round;
   int kept = 0;
   for (AheadDrawer::Job& job : finished) {
-    if (job.round != round) continue;  // drawn for a size the window has left
+    // Drawn for a size the window has left, or no longer wanted.
+    if (job.round != round || job.generation != generation) continue;
     job.picture->Keep(job.pixels, std::move(job.image), round);
     ++kept;
   }
