@@ -27,6 +27,12 @@
 #include "screens/view/startup_window.h"
 #include "screens/view/window_watch.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Built with AddressSanitizer: GStreamer and PulseAudio keep allocations
+// alive until the process ends, which LeakSanitizer cannot tell from leaks.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
 namespace {
 
 // The splash hands over through the link, which outlives it.
