@@ -85,31 +85,42 @@ wait_for() {
 windows_of() { xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null || true; }
 narrow_window() {  # a window of PID narrower than 400 px: the name prompt
   for w in $(windows_of "$1" .); do
-    wide=$(xdotool getwindowgeometry "$w" | sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p')
+    wide=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/^ *Geometry: \([0-9]*\)x.*/\1/p')
     [ -n "$wide" ] && [ "$wide" -lt 400 ] && echo "$w"
   done
 }
 splash_children() { pgrep -P "$1" 2>/dev/null || true; }
+splash_window() {
+  for p in "$1" $(splash_children "$1"); do windows_of "$p" '^Tanvorel$'; done
+}
 
 field_kb() { awk -v f="$1:" '$1 == f {print $2}' "/proc/$2/smaps_rollup"; }
 report() {  # NAME PID
   printf '%-9s private %5s MB (clean %5s, dirty %5s)   resident %6s MB   media libraries: %s\n' "$1" \
     "$(mb "$(private_kb "$2")")" "$(mb "$(field_kb Private_Clean "$2")")" "$(mb "$(field_kb Private_Dirty "$2")")" \
     "$(mb "$(resident_kb "$2")")" "$(grep -cE 'libQt6Multimedia|libgst' "/proc/$2/maps" || true)"
+  # Pages of a library that another process maps too are shared, not
+  # private: other Qt 6 programs running at the time lower the game's
+  # private figure. Say how many there were.
+  others=$(grep -l 'libQt6Core.so' /proc/[0-9]*/maps 2>/dev/null | grep -vc "^/proc/$2/maps$" || true)
+  [ "$others" -eq 0 ] || echo "          ($others other processes mapped Qt 6 at the time: the private figure is low by their share)"
 }
 
 measure_game() {
   "$program" >"$work/game.out" 2>"$work/game.err" &
   game=$!
   pids="$pids $game"
-  child=$(wait_for splash_children "$game" | head -n 1) || { echo "no splash process" >&2; return 1; }
-  splash=$(wait_for windows_of "$child" '^Tanvorel$' | head -n 1) || { echo "no splash window" >&2; return 1; }
+  # The splash: a window of the game's child process (or of the game itself,
+  # for a build that plays the splash in its own process).
+  splash=$(wait_for splash_window "$game" | head -n 1) || { echo "no splash window" >&2; return 1; }
+  child=$(splash_children "$game" | head -n 1)
+  [ -n "$child" ] || child=$game
   sleep 1
   xdotool windowactivate --sync "$splash" key Escape 2>/dev/null || xdotool key --window "$splash" Escape
   prompt=$(wait_for narrow_window "$game" | head -n 1) || { echo "no name prompt" >&2; return 1; }
   xdotool windowactivate --sync "$prompt" key Return 2>/dev/null || xdotool key --window "$prompt" Return
   for _ in $(seq 100); do
-    [ -z "$(narrow_window "$game")" ] && ! kill -0 "$child" 2>/dev/null && break
+    [ -z "$(narrow_window "$game")" ] && { [ "$child" = "$game" ] || ! kill -0 "$child" 2>/dev/null; } && break
     sleep 0.1
   done
   table=$(windows_of "$game" '^Tanvorel$' | head -n 1)
@@ -120,7 +131,11 @@ measure_game() {
   sleep "$idle"
   geometry=$(xdotool getwindowgeometry "$table" 2>/dev/null | sed -n 's/^ *Geometry: //p')
   report "tanvorel" "$game"
-  echo "           (table $geometry; splash process $(kill -0 "$child" 2>/dev/null && echo 'still running' || echo 'ended'))"
+  if [ "$child" = "$game" ]; then
+    echo "          (table $geometry; splash in the game's process)"
+  else
+    echo "          (table $geometry; splash process $(kill -0 "$child" 2>/dev/null && echo 'still running' || echo 'ended'))"
+  fi
   kill "$game"; wait "$game" 2>/dev/null || true
 }
 
