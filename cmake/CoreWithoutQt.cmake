@@ -1,4 +1,4 @@
-# Keeps the core free of Qt, and the folders in their layers.
+# Keeps the core free of Qt, the folders in their layers and the names in one casing.
 #
 # tanvorel_forbid_qt(<target>) checks every source and header of the target:
 #  - no #include may name a Qt header (<QFoo>, <QtCore/...>, <qt6/...>, "qfoo.h"),
@@ -11,7 +11,7 @@ set(TANVOREL_NO_QT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_no_qt.cmake)
 
 # Runs `script` over `files` now, failing the configure on a complaint, and
 # again as the custom target `check` whenever one of the files changes.
-function(tanvorel_add_include_check check script comment files)
+function(tanvorel_add_source_check check script comment files)
   list(JOIN files "|" joined)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -DFILES=${joined} -DROOT=${CMAKE_SOURCE_DIR} -P ${script}
@@ -38,8 +38,23 @@ function(tanvorel_forbid_qt target)
     get_filename_component(abs "${f}" ABSOLUTE BASE_DIR "${source_dir}")
     list(APPEND files "${abs}")
   endforeach()
-  tanvorel_add_include_check(${target}_no_qt ${TANVOREL_NO_QT_SCRIPT} "Checking that ${target} includes no Qt" "${files}")
+  tanvorel_add_source_check(${target}_no_qt ${TANVOREL_NO_QT_SCRIPT} "Checking that ${target} includes no Qt" "${files}")
   add_dependencies(${target} ${target}_no_qt)
+endfunction()
+
+# Keeps the program's own names in the view UpperCamelCase, as in the core
+# (see check_casing.cmake).
+set(TANVOREL_CASING_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check_casing.cmake)
+
+function(tanvorel_check_casing view_target)
+  set(files "")
+  foreach(dir IN ITEMS art cards notepad table screens)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${dir}/view/*.h ${CMAKE_SOURCE_DIR}/${dir}/view/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  tanvorel_add_source_check(casing_check ${TANVOREL_CASING_SCRIPT} "Checking the casing of the view's names" "${files}")
+  add_dependencies(${view_target} casing_check)
 endfunction()
 
 # Keeps the folders in their layers (see check_layers.cmake) and the core and
@@ -77,7 +92,7 @@ function(tanvorel_check_layers core_target view_target)
   if(misplaced)
     message(FATAL_ERROR "Core files live outside view/ folders, view files inside them:\n${misplaced}")
   endif()
-  tanvorel_add_include_check(layers_check ${TANVOREL_LAYERS_SCRIPT} "Checking that includes only look down the layers" "${all}")
+  tanvorel_add_source_check(layers_check ${TANVOREL_LAYERS_SCRIPT} "Checking that includes only look down the layers" "${all}")
   add_dependencies(${core_target} layers_check)
   if(TARGET ${view_target})
     add_dependencies(${view_target} layers_check)

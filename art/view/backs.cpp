@@ -28,31 +28,31 @@ BackColours Colours(BackKind kind) {
 // The back drawn upright in a 114 x 177 box.
 void UprightBack(Sketch& sk, const BackColours& c) {
   const double w = kBackUprightSize.width(), h = kBackUprightSize.height();
-  sk.draw(RoundRect(QRectF(0.5, 0.5, w - 1, h - 1), 8), Qt::white, InkPen(1, QColor(0x30, 0x30, 0x30)));
+  sk.Draw(RoundRect(QRectF(0.5, 0.5, w - 1, h - 1), 8), Qt::white, InkPen(1, QColor(0x30, 0x30, 0x30)));
   const QRectF inner(6, 6, w - 12, h - 12);
-  sk.fill(RoundRect(inner, 5), c.card);
-  sk.clip(RoundRect(inner, 5));
+  sk.Fill(RoundRect(inner, 5), c.card);
+  sk.Clip(RoundRect(inner, 5));
   // A woven lattice of diagonal bands.
   for (double d = -h; d < w + h; d += 12) {
-    sk.stroke(Polyline({QPointF(d, 0), QPointF(d + h, h)}), QPen(c.lattice, 2.2));
-    sk.stroke(Polyline({QPointF(d, h), QPointF(d + h, 0)}), QPen(c.lattice, 2.2));
+    sk.Stroke(Polyline({QPointF(d, 0), QPointF(d + h, h)}), QPen(c.lattice, 2.2));
+    sk.Stroke(Polyline({QPointF(d, h), QPointF(d + h, 0)}), QPen(c.lattice, 2.2));
   }
-  sk.unclip();
-  sk.stroke(RoundRect(inner.adjusted(3, 3, -3, -3), 3.5), QPen(QColor(255, 255, 255, 200), 1.2));
+  sk.Unclip();
+  sk.Stroke(RoundRect(inner.adjusted(3, 3, -3, -3), 3.5), QPen(QColor(255, 255, 255, 200), 1.2));
   // The name runs up the long side, on a plain band so it reads at any size.
   const QRectF band(w / 2 - 19, 16, 38, h - 32);
-  sk.draw(RoundRect(band, 19), c.card, QPen(Qt::white, 1.6));
+  sk.Draw(RoundRect(band, 19), c.card, QPen(Qt::white, 1.6));
   // A ball at each end of the band.
   for (double y : {band.top() + 12.0, band.bottom() - 12.0}) {
-    sk.draw(Circle(QPointF(w / 2, y), 6), Qt::white, Qt::NoPen);
-    sk.stroke(Polyline({QPointF(w / 2 - 4, y - 4), QPointF(w / 2 + 4, y + 4)}), QPen(c.card, 1.1, Qt::DotLine));
+    sk.Draw(Circle(QPointF(w / 2, y), 6), Qt::white, Qt::NoPen);
+    sk.Stroke(Polyline({QPointF(w / 2 - 4, y - 4), QPointF(w / 2 + 4, y + 4)}), QPen(c.card, 1.1, Qt::DotLine));
   }
-  sk.save();
-  QTransform& t = sk.transform();
+  sk.Save();
+  QTransform& t = sk.Transform();
   t = QTransform().translate(w / 2, h / 2).rotate(-90) * t;
-  sk.text("Tanvorel", PictureFont("Arial", 64, QFont::Black), 27, QRectF(-47, -15, 94, 30), Qt::AlignCenter,
+  sk.Text("Tanvorel", PictureFont("Arial", 64, QFont::Black), 27, QRectF(-47, -15, 94, 30), Qt::AlignCenter,
           Qt::white, InkPen(2.2, c.ink));
-  sk.restore();
+  sk.Restore();
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ Sketch BackSketch(BackKind kind, bool sideways) {
   Sketch sk;
   if (sideways) {
     // Turned a quarter clockwise: the name then reads left to right.
-    sk.transform() = QTransform().translate(kBackSidewaysSize.width(), 0).rotate(90);
+    sk.Transform() = QTransform().translate(kBackSidewaysSize.width(), 0).rotate(90);
   }
   UprightBack(sk, Colours(kind));
   return sk;

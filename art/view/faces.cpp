@@ -37,54 +37,54 @@ QFont NameFont() { return PictureFont("Arial Narrow", 64, QFont::Bold); }
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 void CardBase(Sketch& sk, const QColor& colour) {
-  sk.draw(RoundRect(kCard, kCardRadius), colour, InkPen(1.5, QColor(0x10, 0x10, 0x10)));
+  sk.Draw(RoundRect(kCard, kCardRadius), colour, InkPen(1.5, QColor(0x10, 0x10, 0x10)));
 }
 
 void Value(Sketch& sk, int value, const QRectF& box, const QColor& ink) {
-  sk.text(QString::number(value), ValueFont(), 56, box, Qt::AlignCenter, Qt::white, InkPen(4, ink));
+  sk.Text(QString::number(value), ValueFont(), 56, box, Qt::AlignCenter, Qt::white, InkPen(4, ink));
 }
 
 void Name(Sketch& sk, std::string_view name, const QRectF& box, const QColor& ink) {
-  sk.text(Q(name), NameFont(), 21, box, Qt::AlignVCenter | Qt::AlignLeft, Qt::white, InkPen(2.2, ink), true);
+  sk.Text(Q(name), NameFont(), 21, box, Qt::AlignVCenter | Qt::AlignLeft, Qt::white, InkPen(2.2, ink), true);
 }
 
 // The scene's backdrop: sky, a distant stand and the field, in the tone's
 // tints, clipped to the panel. Returns the y of the horizon.
 double Backdrop(Sketch& sk, const Tone& tone, double horizon) {
-  sk.draw(RoundRect(kPanel, 6), Qt::white, InkPen(3, Qt::white));
-  sk.clip(RoundRect(kPanel, 6));
+  sk.Draw(RoundRect(kPanel, 6), Qt::white, InkPen(3, Qt::white));
+  sk.Clip(RoundRect(kPanel, 6));
   QLinearGradient sky(0, kPanel.top(), 0, horizon);
   sky.setColorAt(0, tone.light.darker(104));
   sky.setColorAt(1, Qt::white);
-  sk.fill(QPainterPath([&] { QPainterPath p; p.addRect(kPanel); return p; }()), sky);
+  sk.Fill(QPainterPath([&] { QPainterPath p; p.addRect(kPanel); return p; }()), sky);
   // The stand: a low band of roof and seats.
   QPainterPath stand;
   stand.addRect(QRectF(kPanel.left(), horizon - 12, kPanel.width(), 12));
-  sk.fill(stand, tone.mid.darker(112));
+  sk.Fill(stand, tone.mid.darker(112));
   for (double x = kPanel.left() + 3; x < kPanel.right(); x += 7)
-    sk.fill(Circle(QPointF(x, horizon - 5), 1.6), tone.light);
+    sk.Fill(Circle(QPointF(x, horizon - 5), 1.6), tone.light);
   QPainterPath roof = Polygon({QPointF(kPanel.left(), horizon - 12), QPointF(kPanel.left() + 12, horizon - 18),
                                QPointF(kPanel.right() - 12, horizon - 18), QPointF(kPanel.right(), horizon - 12)});
-  sk.fill(roof, tone.dark.lighter(140));
+  sk.Fill(roof, tone.dark.lighter(140));
   // The field, with mowing stripes fanning towards the viewer.
   QPainterPath field;
   field.addRect(QRectF(kPanel.left(), horizon, kPanel.width(), kPanel.bottom() - horizon));
   QLinearGradient grass(0, horizon, 0, kPanel.bottom());
   grass.setColorAt(0, tone.mid.lighter(112));
   grass.setColorAt(1, tone.mid);
-  sk.fill(field, grass);
+  sk.Fill(field, grass);
   const double cx = kPanel.center().x();
   for (int i = -4; i <= 4; i += 2) {
     QPainterPath stripe = Polygon({QPointF(cx + i * 9, horizon), QPointF(cx + (i + 1) * 9, horizon),
                                    QPointF(cx + (i + 1) * 46, kPanel.bottom()), QPointF(cx + i * 46, kPanel.bottom())});
-    sk.fill(stripe, QColor(255, 255, 255, 34));
+    sk.Fill(stripe, QColor(255, 255, 255, 34));
   }
   return horizon;
 }
 
 void EndBackdrop(Sketch& sk) {
-  sk.unclip();
-  sk.stroke(RoundRect(kPanel, 6), InkPen(1.2, QColor(0, 0, 0, 90)));
+  sk.Unclip();
+  sk.Stroke(RoundRect(kPanel, 6), InkPen(1.2, QColor(0, 0, 0, 90)));
 }
 
 // ------------------------------------------------------------------ bowling
@@ -161,29 +161,29 @@ void BowlersGrip(Sketch& sk, Grip grip, QPointF ball) {
   }
   // The wrist and palm come up from the bottom right corner.
   QPainterPath wrist = Polygon({ball + QPointF(4, 8), ball + QPointF(22, 4), ball + QPointF(40, 40), ball + QPointF(10, 40)});
-  sk.draw(wrist, kSkin, InkPen(1.6));
-  sk.draw(Circle(ball + QPointF(10, 10), 13), kSkin, InkPen(1.6));
+  sk.Draw(wrist, kSkin, InkPen(1.6));
+  sk.Draw(Circle(ball + QPointF(10, 10), 13), kSkin, InkPen(1.6));
   // The ball and its seam.
   QRadialGradient shine(ball + QPointF(-4, -4), r * 1.4);
   shine.setColorAt(0, kBall.lighter(150));
   shine.setColorAt(1, kBall.darker(115));
-  sk.draw(Circle(ball, r), shine, InkPen(1.4, QColor(0x50, 0x08, 0x0c)));
+  sk.Draw(Circle(ball, r), shine, InkPen(1.4, QColor(0x50, 0x08, 0x0c)));
   const double a = seam * M_PI / 180;
   const QPointF along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
   for (double k : {-2.2, 2.2})
-    sk.stroke(Polyline({ball - along * (r * 0.92) + across * k, ball + along * (r * 0.92) + across * k}),
+    sk.Stroke(Polyline({ball - along * (r * 0.92) + across * k, ball + along * (r * 0.92) + across * k}),
               QPen(QColor(0xfb, 0xf0, 0xe0), 1.1, Qt::DotLine, Qt::RoundCap));
   // Two fingers over the top, a thumb below.
   const double fa = fingers * M_PI / 180;
   const QPointF fd(std::cos(fa), std::sin(fa)), fn(-std::sin(fa), std::cos(fa));
   for (double k : {-spread / 2, spread / 2}) {
     const QPainterPath finger = Polyline({ball + fn * k - fd * 12, ball + fn * k + fd * 13, ball + fn * k + fd * 16 + QPointF(6, 3)});
-    sk.stroke(finger, RoundPen(8.6, kInk));
-    sk.stroke(finger, RoundPen(6, kSkin));
+    sk.Stroke(finger, RoundPen(8.6, kInk));
+    sk.Stroke(finger, RoundPen(6, kSkin));
   }
   const QPainterPath thumb = Polyline({ball + QPointF(12, 14), ball + QPointF(2, 13)});
-  sk.stroke(thumb, RoundPen(8.6, kInk));
-  sk.stroke(thumb, RoundPen(6, kSkin));
+  sk.Stroke(thumb, RoundPen(8.6, kInk));
+  sk.Stroke(thumb, RoundPen(6, kSkin));
 }
 
 void BowlingScene(Sketch& sk, const BowlingFace& face, const Delivery& d) {
@@ -194,15 +194,15 @@ void BowlingScene(Sketch& sk, const BowlingFace& face, const Delivery& d) {
   const PitchView v;
   // The pitch in the card's side colour, creases in white.
   QPainterPath pitch = Polygon({v.At(-0.06, -1.12), v.At(-0.06, 1.12), v.At(1.12, 1.12), v.At(1.12, -1.12)});
-  sk.draw(pitch, face.side == CardSide::Grey ? QColor(0x98, 0x9c, 0xa1) : QColor(0x1e, 0x1f, 0x22),
+  sk.Draw(pitch, face.side == CardSide::Grey ? QColor(0x98, 0x9c, 0xa1) : QColor(0x1e, 0x1f, 0x22),
           InkPen(1.2, QColor(0, 0, 0, 120)));
   const QPen crease = InkPen(1.6, Qt::white);
-  for (double t : {0.0, 1.0}) sk.stroke(Polyline({v.At(t, -1.1), v.At(t, 1.1)}), crease);
-  sk.stroke(Polyline({v.At(0.06, -1.1), v.At(0.06, 1.1)}), InkPen(1.1, Qt::white));
-  sk.stroke(Polyline({v.At(0.95, -1.1), v.At(0.95, 1.1)}), InkPen(0.9, Qt::white));
+  for (double t : {0.0, 1.0}) sk.Stroke(Polyline({v.At(t, -1.1), v.At(t, 1.1)}), crease);
+  sk.Stroke(Polyline({v.At(0.06, -1.1), v.At(0.06, 1.1)}), InkPen(1.1, Qt::white));
+  sk.Stroke(Polyline({v.At(0.95, -1.1), v.At(0.95, 1.1)}), InkPen(0.9, Qt::white));
   // The batter waits at the far crease, the stumps just to the left.
   const QPointF far = v.At(1.0, 0);
-  sk.draw(StumpsPath(far + QPointF(-8, 0), 21), kStump, InkPen(0.8, kInk));
+  sk.Draw(StumpsPath(far + QPointF(-8, 0), 21), kStump, InkPen(0.8, kInk));
   Pose stance;
   stance.hip = {2, -62};
   stance.footL = {-10, 0};
@@ -231,15 +231,15 @@ void BowlingScene(Sketch& sk, const BowlingFace& face, const Delivery& d) {
   } else {
     path.quadTo(bend(release, end, d.swing, 30 + d.loop * 40), end);
   }
-  sk.stroke(path, InkPen(4.8, QColor(0, 0, 0, 150)));
+  sk.Stroke(path, InkPen(4.8, QColor(0, 0, 0, 150)));
   QPen dash(QColor(0xff, 0xe1, 0x3b), 2.8, Qt::CustomDashLine, Qt::RoundCap);
   dash.setDashPattern({1.6, 1.3});
-  sk.stroke(path, dash);
+  sk.Stroke(path, dash);
   if (pitches) {
     QPainterPath puff;
     puff.addEllipse(bounce, 6, 2.2);
-    sk.fill(puff, QColor(255, 255, 255, 150));
-    sk.draw(Circle(bounce - QPointF(0, 4), 4.2), kBall, InkPen(0.8, QColor(0x50, 0x08, 0x0c)));
+    sk.Fill(puff, QColor(255, 255, 255, 150));
+    sk.Draw(Circle(bounce - QPointF(0, 4), 4.2), kBall, InkPen(0.8, QColor(0x50, 0x08, 0x0c)));
   }
   BowlersGrip(sk, d.grip, hand);
   EndBackdrop(sk);
@@ -249,7 +249,7 @@ void UmpireScene(Sketch& sk, const BowlingFace& face) {
   const Tone tone = ExtraTone();
   Backdrop(sk, tone, kPanel.top() + 70);
   const QPointF feet(kPanel.center().x() + 6, kPanel.bottom() - 14);
-  sk.draw(StumpsPath(feet + QPointF(-44, -6), 40), kStump, InkPen(1.1));
+  sk.Draw(StumpsPath(feet + QPointF(-44, -6), 40), kStump, InkPen(1.1));
   Pose pose;
   pose.hip = {0, -66};
   pose.footL = {-11, 0};
@@ -349,8 +349,8 @@ void BattingScene(Sketch& sk, const BattingFace& face, const Shot& shot) {
   const double horizon = Backdrop(sk, tone, kPanel.top() + 56);
   const QPointF feet(kPanel.center().x() + 8, kPanel.bottom() - 12);
   // Stumps behind the batter, a crease at his feet.
-  sk.stroke(Polyline({QPointF(kPanel.left(), feet.y() - 4), QPointF(kPanel.right(), feet.y() - 4)}), InkPen(1.6, Qt::white));
-  sk.draw(StumpsPath(feet + QPointF(-34, -10), 50), kStump, InkPen(1.1));
+  sk.Stroke(Polyline({QPointF(kPanel.left(), feet.y() - 4), QPointF(kPanel.right(), feet.y() - 4)}), InkPen(1.6, Qt::white));
+  sk.Draw(StumpsPath(feet + QPointF(-34, -10), 50), kStump, InkPen(1.1));
   const double scale = 0.98;
   DrawFigure(sk, shot.pose, Kit::Batter, feet, scale, kHelmet);
 
@@ -371,10 +371,10 @@ void BattingScene(Sketch& sk, const BattingFace& face, const Shot& shot) {
   (void)horizon;
   QPen dash(tone.dark, 2.4, Qt::CustomDashLine, Qt::RoundCap);
   dash.setDashPattern({1.6, 1.8});
-  sk.stroke(path, InkPen(4.6, QColor(255, 255, 255, 170)));
-  sk.stroke(path, dash);
+  sk.Stroke(path, InkPen(4.6, QColor(255, 255, 255, 170)));
+  sk.Stroke(path, dash);
   const QPointF ballAt = path.pointAtPercent(0.72);
-  sk.draw(Circle(ballAt, 4.4), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
+  sk.Draw(Circle(ballAt, 4.4), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
   EndBackdrop(sk);
 }
 
@@ -391,13 +391,13 @@ void BattingTab(Sketch& sk, const BattingFace& face) {
   shape.arcTo(QRectF(w - 20, h - 20, 20, 20), 0, -90);
   shape.lineTo(kCard.left(), h);
   shape.closeSubpath();
-  sk.draw(shape, tab.main, InkPen(2.2, Qt::white));
+  sk.Draw(shape, tab.main, InkPen(2.2, Qt::white));
   Value(sk, face.value, QRectF(5, 2, 52, 56), tab.dark);
   // The arrow into the group's part of the ground.
   const QPointF c(w / 2, 79), d = ArrowDirection(face.group);
   const QPointF from = c - d * 12, to = c + d * 14;
   const QPainterPath arrow = ArrowPath(from, to, 7, 19, 12);
-  sk.draw(arrow, group.main, InkPen(2, Qt::white));
+  sk.Draw(arrow, group.main, InkPen(2, Qt::white));
 }
 
 // ------------------------------------------------------------------ fielding
@@ -456,7 +456,7 @@ QPointF GroupSigns(CardGroup group) {
 // A small plan of the ground in the panel's corner with the fielder's spot.
 void GroundMap(Sketch& sk, const FieldingFace& face, const Position& pos, QPointF centre, double radius) {
   const Tone tone = GroupTone(face.group);
-  sk.draw(Circle(centre, radius), QColor(0xf7, 0xfb, 0xf4), InkPen(1.4, tone.dark));
+  sk.Draw(Circle(centre, radius), QColor(0xf7, 0xfb, 0xf4), InkPen(1.4, tone.dark));
   // The group's quarter of the ground.
   const QPointF s = GroupSigns(face.group);
   QPainterPath quarter;
@@ -464,13 +464,13 @@ void GroundMap(Sketch& sk, const FieldingFace& face, const Position& pos, QPoint
   const double start = s.x() < 0 ? (s.y() > 0 ? 180 : 90) : (s.y() > 0 ? 270 : 0);
   quarter.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), start, 90);
   quarter.closeSubpath();
-  sk.fill(quarter, tone.mid);
-  sk.stroke(Circle(centre, radius), InkPen(1.4, tone.dark));
+  sk.Fill(quarter, tone.mid);
+  sk.Stroke(Circle(centre, radius), InkPen(1.4, tone.dark));
   QPainterPath strip;
   strip.addRect(QRectF(centre.x() - 1.6, centre.y() - 1, 3.2, radius * 0.42));
-  sk.fill(strip, QColor(0xb8, 0x9a, 0x6a));
+  sk.Fill(strip, QColor(0xb8, 0x9a, 0x6a));
   const QPointF spot = centre + QPointF(s.x() * pos.across, s.y() * pos.along) * (radius * 0.86);
-  sk.draw(Circle(spot, 3.6), kCatchRed, InkPen(1.2, Qt::white));
+  sk.Draw(Circle(spot, 3.6), kCatchRed, InkPen(1.2, Qt::white));
 }
 
 void FieldingScene(Sketch& sk, const FieldingFace& face, const Position& pos) {
@@ -482,11 +482,11 @@ void FieldingScene(Sketch& sk, const FieldingFace& face, const Position& pos) {
   DrawFigure(sk, pose, Kit::Fielder, feet, scale, tone.dark);
   if (face.catching) {
     const QPointF hands = feet + (pose.handL + pose.handR) / 2 * scale;
-    sk.draw(Circle(hands + QPointF(0, -5), 5), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
+    sk.Draw(Circle(hands + QPointF(0, -5), 5), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
   } else if (pos.reach == Reach::Deep) {
-    sk.draw(Circle(feet + pose.handR * scale + QPointF(0, -5), 4.6), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
+    sk.Draw(Circle(feet + pose.handR * scale + QPointF(0, -5), 4.6), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
   } else {
-    sk.draw(Circle(feet + QPointF(-30, -5), 4.6), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
+    sk.Draw(Circle(feet + QPointF(-30, -5), 4.6), kBall, InkPen(1.0, QColor(0x50, 0x08, 0x0c)));
   }
   GroundMap(sk, face, pos, QPointF(kPanel.right() - 25, kPanel.top() + 25), 20);
   EndBackdrop(sk);
@@ -502,7 +502,7 @@ Sketch BowlingFaceSketch(int number) {
   if (face.extra != CardExtra::None) {
     const Tone red = ExtraTone();
     CardBase(sk, red.main);
-    sk.text(Q(face.name).toUpper(), ValueFont(), 34, QRectF(10, 8, kW - 20, 52), Qt::AlignCenter, Qt::white,
+    sk.Text(Q(face.name).toUpper(), ValueFont(), 34, QRectF(10, 8, kW - 20, 52), Qt::AlignCenter, Qt::white,
             InkPen(3.2, red.dark));
     UmpireScene(sk, face);
     return sk;
@@ -510,7 +510,7 @@ Sketch BowlingFaceSketch(int number) {
   const Tone side = SideTone(face.side);
   CardBase(sk, side.main);
   Value(sk, face.value, QRectF(5, 3, 48, 44), QColor(0, 0, 0));
-  sk.fill(StumpsPath(QPointF(29, 63), 17), Qt::white);
+  sk.Fill(StumpsPath(QPointF(29, 63), 17), Qt::white);
   Name(sk, face.name, QRectF(59, 5, kW - 66, 56), QColor(0, 0, 0));
   BowlingScene(sk, face, Deliveries().at(face.name));
   return sk;
@@ -536,7 +536,7 @@ Sketch FieldingFaceSketch(int number) {
   double nameLeft = 60;
   if (face.catching) {
     const QRectF hand(56, 9, 33, 44);
-    sk.draw(HandPath(hand), kCatchRed, InkPen(2.6, Qt::white));
+    sk.Draw(HandPath(hand), kCatchRed, InkPen(2.6, Qt::white));
     nameLeft = 94;
   }
   Name(sk, face.name, QRectF(nameLeft, 5, kW - nameLeft - 7, 56), tone.dark);

@@ -79,8 +79,8 @@ Skeleton Solve(const Pose& pose) {
 
 void Limb(Sketch& sk, QPointF a, QPointF b, QPointF c, double width, const QColor& fill) {
   const QPainterPath path = Polyline({a, b, c});
-  sk.stroke(path, RoundPen(width + 2 * kOutline, kInk));
-  sk.stroke(path, RoundPen(width, fill));
+  sk.Stroke(path, RoundPen(width + 2 * kOutline, kInk));
+  sk.Stroke(path, RoundPen(width, fill));
 }
 
 void Bat(Sketch& sk, QPointF hands, double degrees) {
@@ -91,10 +91,10 @@ void Bat(Sketch& sk, QPointF hands, double degrees) {
   QTransform t;
   t.translate(hands.x(), hands.y());
   t.rotate(degrees);
-  sk.draw(t.map(handle), QColor(0x33, 0x33, 0x3a), InkPen(1.6));
-  sk.draw(t.map(blade), kWillow, InkPen(kOutline * 0.8, kWillowInk));
+  sk.Draw(t.map(handle), QColor(0x33, 0x33, 0x3a), InkPen(1.6));
+  sk.Draw(t.map(blade), kWillow, InkPen(kOutline * 0.8, kWillowInk));
   // The splice and a grain line give the blade its shape at a glance.
-  sk.stroke(t.map(Polyline({QPointF(14, 0), QPointF(58, 0)})), InkPen(0.9, kWillowInk.lighter(130)));
+  sk.Stroke(t.map(Polyline({QPointF(14, 0), QPointF(58, 0)})), InkPen(0.9, kWillowInk.lighter(130)));
 }
 
 // What every part of a figure is drawn from: its pose, the joints solved
@@ -116,7 +116,7 @@ struct Body {
 void DrawShadow(Sketch& sk, const Skeleton& s) {
   QPainterPath shadow;
   shadow.addEllipse(QPointF((s.footL.x() + s.footR.x()) / 2, 1), std::abs(s.footR.x() - s.footL.x()) / 2 + 16, 5);
-  sk.fill(shadow, QColor(0, 0, 0, 40));
+  sk.Fill(shadow, QColor(0, 0, 0, 40));
 }
 
 // Legs, shoes and the batter's pads; a kneeling leg ends at its knee.
@@ -131,19 +131,19 @@ void DrawLegs(Sketch& sk, const Body& b) {
     const bool kneel = i == 0 ? b.pose.kneelL : b.pose.kneelR;
     if (kneel) {
       Limb(sk, hip, (hip + knee) / 2, knee, legWidth, legColour);
-      sk.draw(Circle(knee, legWidth * 0.55), legColour, InkPen(kOutline * 0.8));
+      sk.Draw(Circle(knee, legWidth * 0.55), legColour, InkPen(kOutline * 0.8));
       continue;
     }
     Limb(sk, hip, knee, foot - QPointF(0, 4), legWidth, legColour);
     QPainterPath shoe;
     shoe.addRoundedRect(QRectF(foot.x() - 9, foot.y() - 6, 18, 7), 3.5, 3.5);
-    sk.draw(shoe, b.Umpire() ? QColor(0x1a, 0x1a, 0x1a) : QColor(0xf4, 0xf4, 0xf0), InkPen(kOutline * 0.8));
+    sk.Draw(shoe, b.Umpire() ? QColor(0x1a, 0x1a, 0x1a) : QColor(0xf4, 0xf4, 0xf0), InkPen(kOutline * 0.8));
     if (b.Batter()) {
       // Pad ridges down the shin.
       const QPointF d = foot - knee;
       const QPointF n = QPointF(-d.y(), d.x()) / std::max(1.0, Length(d));
       for (double k : {-4.5, 0.0, 4.5})
-        sk.stroke(Polyline({knee + n * k + d * 0.1, knee + n * k + d * 0.8}), InkPen(0.9, kKitShade.darker(115)));
+        sk.Stroke(Polyline({knee + n * k + d * 0.1, knee + n * k + d * 0.8}), InkPen(0.9, kKitShade.darker(115)));
     }
   }
 }
@@ -158,17 +158,17 @@ void DrawTorso(Sketch& sk, const Body& b) {
                                 s.shoulderL - side * 2, s.neck + up * 2, s.shoulderR + side * 2,
                                 s.hip + side * waist - up * hem});
   torso = torso.simplified();
-  sk.draw(torso, umpire ? QColor(0xfd, 0xfd, 0xf8) : kKit, InkPen(kOutline));
+  sk.Draw(torso, umpire ? QColor(0xfd, 0xfd, 0xf8) : kKit, InkPen(kOutline));
   // Collar and a sweater line.
-  sk.stroke(Polyline({s.neck - side * 5 + up * 1, s.neck - up * 4, s.neck + side * 5 + up * 1}), InkPen(1.2));
-  if (umpire) sk.stroke(Polyline({s.neck - up * 4, s.hip - up * hem}), InkPen(0.9, kKitShade.darker(120)));
+  sk.Stroke(Polyline({s.neck - side * 5 + up * 1, s.neck - up * 4, s.neck + side * 5 + up * 1}), InkPen(1.2));
+  if (umpire) sk.Stroke(Polyline({s.neck - up * 4, s.hip - up * hem}), InkPen(0.9, kKitShade.darker(120)));
 }
 
 // The head: the face, then the batter's helmet, or a cap or hat with eyes
 // under it.
 void DrawHead(Sketch& sk, const Body& b, const QColor& capColour) {
   const Skeleton& s = b.s;
-  sk.draw(Circle(s.head, kHeadRadius), kSkin, InkPen(kOutline));
+  sk.Draw(Circle(s.head, kHeadRadius), kSkin, InkPen(kOutline));
   const QPointF hup = Rotate(b.up, b.pose.headTilt), hside = Rotate(b.side, b.pose.headTilt);
   if (b.Batter()) {
     QPainterPath dome;
@@ -177,10 +177,10 @@ void DrawHead(Sketch& sk, const Body& b, const QColor& capColour) {
     dome.lineTo(s.head + hside * 14 - hup * 1.5);
     dome.lineTo(s.head - hside * 14 - hup * 1.5);
     dome.closeSubpath();
-    sk.draw(dome, kHelmet, InkPen(kOutline * 0.8));
+    sk.Draw(dome, kHelmet, InkPen(kOutline * 0.8));
     for (double k : {-4.0, 1.0, 6.0})
-      sk.stroke(Polyline({s.head - hside * 8 - hup * k, s.head + hside * 8 - hup * k}), InkPen(1.3, QColor(0x9a, 0xa0, 0xaa)));
-    sk.stroke(Polyline({s.head - hup * -1, s.head - hup * 8}), InkPen(1.1, QColor(0x9a, 0xa0, 0xaa)));
+      sk.Stroke(Polyline({s.head - hside * 8 - hup * k, s.head + hside * 8 - hup * k}), InkPen(1.3, QColor(0x9a, 0xa0, 0xaa)));
+    sk.Stroke(Polyline({s.head - hup * -1, s.head - hup * 8}), InkPen(1.1, QColor(0x9a, 0xa0, 0xaa)));
     return;
   }
   const double brim = b.Umpire() ? 15 : 10;
@@ -191,10 +191,10 @@ void DrawHead(Sketch& sk, const Body& b, const QColor& capColour) {
   QPainterPath peak;
   peak.addEllipse(s.head + hup * 2.5, brim, 3);
   const QColor hat = b.Umpire() ? QColor(0xf2, 0xe8, 0xcf) : capColour;
-  sk.draw(cap.united(peak), hat, InkPen(kOutline * 0.8));
+  sk.Draw(cap.united(peak), hat, InkPen(kOutline * 0.8));
   // Eyes, so the face reads as a face.
-  sk.fill(Circle(s.head - hside * 3.8 - hup * 1.5, 1.2), kInk);
-  sk.fill(Circle(s.head + hside * 3.8 - hup * 1.5, 1.2), kInk);
+  sk.Fill(Circle(s.head - hside * 3.8 - hup * 1.5, 1.2), kInk);
+  sk.Fill(Circle(s.head + hside * 3.8 - hup * 1.5, 1.2), kInk);
 }
 
 // The arms: sleeve to the elbow, then the forearm (gloved for a batter).
@@ -205,9 +205,9 @@ void DrawArms(Sketch& sk, const Body& b) {
     const QPointF sh = i == 0 ? s.shoulderL : s.shoulderR, el = i == 0 ? s.elbowL : s.elbowR,
                   ha = i == 0 ? s.handL : s.handR;
     const QPainterPath arm = Polyline({sh, el, ha});
-    sk.stroke(arm, RoundPen(9 + 2 * kOutline, kInk));
-    sk.stroke(Polyline({el, ha}), RoundPen(8, forearm));
-    sk.stroke(Polyline({sh, el}), RoundPen(9.5, b.Umpire() ? QColor(0xfd, 0xfd, 0xf8) : kKit));
+    sk.Stroke(arm, RoundPen(9 + 2 * kOutline, kInk));
+    sk.Stroke(Polyline({el, ha}), RoundPen(8, forearm));
+    sk.Stroke(Polyline({sh, el}), RoundPen(9.5, b.Umpire() ? QColor(0xfd, 0xfd, 0xf8) : kKit));
   }
 }
 
@@ -215,10 +215,10 @@ void DrawArms(Sketch& sk, const Body& b) {
 void DrawHands(Sketch& sk, const Body& b) {
   for (QPointF hand : {b.s.handL, b.s.handR}) {
     if (b.Batter()) {
-      sk.draw(Circle(hand, 6.2), kKit, InkPen(kOutline * 0.8));
-      sk.stroke(Polyline({hand + QPointF(-3, -1), hand + QPointF(3, -1)}), InkPen(0.9, kHelmet));
+      sk.Draw(Circle(hand, 6.2), kKit, InkPen(kOutline * 0.8));
+      sk.Stroke(Polyline({hand + QPointF(-3, -1), hand + QPointF(3, -1)}), InkPen(0.9, kHelmet));
     } else {
-      sk.draw(Circle(hand, 4.8), kSkin, InkPen(kOutline * 0.8));
+      sk.Draw(Circle(hand, 4.8), kSkin, InkPen(kOutline * 0.8));
     }
   }
 }
@@ -227,9 +227,9 @@ void DrawHands(Sketch& sk, const Body& b) {
 
 void DrawFigure(Sketch& sk, const Pose& pose, Kit kit, QPointF feet, double scale, const QColor& capColour) {
   const Body body(pose, kit);
-  sk.save();
-  sk.transform() = QTransform::fromTranslate(feet.x(), feet.y()) * sk.transform();
-  sk.transform() = QTransform::fromScale(scale, scale) * sk.transform();
+  sk.Save();
+  sk.Transform() = QTransform::fromTranslate(feet.x(), feet.y()) * sk.Transform();
+  sk.Transform() = QTransform::fromScale(scale, scale) * sk.Transform();
 
   // Back to front. The bat passes behind the body in a follow-through, else
   // it is held in front of the arms, under the hands.
@@ -243,7 +243,7 @@ void DrawFigure(Sketch& sk, const Pose& pose, Kit kit, QPointF feet, double scal
   DrawArms(sk, body);
   if (hasBat && !pose.batBehind) Bat(sk, grip, pose.bat);
   DrawHands(sk, body);
-  sk.restore();
+  sk.Restore();
 }
 
 }  // namespace tanvorel

@@ -106,22 +106,22 @@ std::size_t Picture::AllCacheBytes() {
   Registry& r = Pictures();
   std::lock_guard lock(r.mutex);
   std::size_t total = 0;
-  for (const Picture* picture : r.pictures) total += picture->cacheBytes();
+  for (const Picture* picture : r.pictures) total += picture->CacheBytes();
   return total;
 }
 
-void Picture::drawVector(QPainter& p, const QRectF& target) const {
+void Picture::DrawVector(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.translate(target.topLeft());
   p.scale(target.width() / size_.width(), target.height() / size_.height());
   p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::IntersectClip);
-  Recording().play(p);
+  Recording().Play(p);
   p.restore();
 }
 
-QImage Picture::render(QSize pixels, double dpr) const {
+QImage Picture::Render(QSize pixels, double dpr) const {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(dpr);
@@ -132,12 +132,12 @@ QImage Picture::render(QSize pixels, double dpr) const {
   QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
   canvas.setDevicePixelRatio(dpr);
   QPainter p(&canvas);
-  drawVector(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+  DrawVector(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
   p.end();
   return image;
 }
 
-const QImage& Picture::cached(QSize pixels, double dpr) const {
+const QImage& Picture::CachedImage(QSize pixels, double dpr) const {
   const unsigned round = Pictures().round;
   auto hit = std::find_if(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
   if (hit == cache_.begin() && hit != cache_.end()) {
@@ -149,7 +149,7 @@ const QImage& Picture::cached(QSize pixels, double dpr) const {
     entry = std::move(*hit);
     cache_.erase(hit);
   } else {
-    entry = {pixels, render(pixels, dpr)};
+    entry = {pixels, Render(pixels, dpr)};
     LetGoOfRecording();
     if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
   }
@@ -178,7 +178,7 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
     const bool have = std::any_of(cache.begin(), cache.end(), [&](const Cached& c) { return c.pixels == pixels; });
     const bool queued = std::any_of(jobs.begin(), jobs.end(),
                                     [&](const Job& j) { return j.picture == picture && j.pixels == pixels; });
-    if (have) picture->cached(pixels, dpr);  // kept in this round
+    if (have) picture->CachedImage(pixels, dpr);  // kept in this round
     else if (!queued) jobs.push_back({picture, pixels, {}});
   }
   if (jobs.empty()) return 0;
@@ -192,7 +192,7 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
   // window system: the drawings can be made on several threads at once.
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = jobs[i].picture->render(jobs[i].pixels, dpr);
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].image = jobs[i].picture->Render(jobs[i].pixels, dpr);
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> helpers;
@@ -209,29 +209,29 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
   return static_cast<int>(jobs.size());
 }
 
-bool Picture::prepare(QSizeF logical, double dpr) const {
+bool Picture::Prepare(QSizeF logical, double dpr) const {
   const QSize pixels = DevicePixels(logical, dpr);
   if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) return false;
   const bool had = std::any_of(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
-  cached(pixels, dpr);
+  CachedImage(pixels, dpr);
   return !had;
 }
 
-void Picture::draw(QPainter& p, const QRectF& target) const {
+void Picture::Draw(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
   const QTransform& world = p.worldTransform();
   const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   const QSize pixels = DevicePixels(world.mapRect(target).size(), dpr);
   if (world.type() > QTransform::TxScale ||
       static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) {
-    drawVector(p, target);
+    DrawVector(p, target);
     LetGoOfRecording();
     return;
   }
-  p.drawImage(target, cached(pixels, dpr));
+  p.drawImage(target, CachedImage(pixels, dpr));
 }
 
-std::size_t Picture::cacheBytes() const {
+std::size_t Picture::CacheBytes() const {
   std::size_t total = 0;
   for (const Cached& c : cache_) total += static_cast<std::size_t>(c.image.sizeInBytes());
   return total;
@@ -282,7 +282,7 @@ PicturePtr IconPicture() {
 
 QIcon ProgramIcon() {
   QIcon icon;
-  for (int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(IconPicture()->render(QSize(side, side))));
+  for (int side : kIconSizes) icon.addPixmap(QPixmap::fromImage(IconPicture()->Render(QSize(side, side))));
   return icon;
 }
 

@@ -43,30 +43,30 @@ class Picture {
   Picture& operator=(const Picture&) = delete;
 
   // Designed pixel size, e.g. 169 x 263 for faces.
-  QSize size() const { return size_; }
+  QSize Size() const { return size_; }
 
   // Draws the picture stretched to `target`, sharp at the painter's device
   // pixel ratio. Under a rotating or shearing transform, or at very large
   // sizes, the vector data is drawn directly instead of the cache.
-  void draw(QPainter& p, const QRectF& target) const;
+  void Draw(QPainter& p, const QRectF& target) const;
 
   // Renders into the cache ahead of time for drawing at `logical` size on a
   // device of ratio `dpr`, so that the first paint at that size is a copy.
   // Returns true when it had to draw.
-  bool prepare(QSizeF logical, double dpr) const;
+  bool Prepare(QSizeF logical, double dpr) const;
 
   // Draws straight from the vector data, bypassing the cache.
-  void drawVector(QPainter& p, const QRectF& target) const;
+  void DrawVector(QPainter& p, const QRectF& target) const;
 
   // A fresh image of `pixels` device pixels at device pixel ratio `dpr`.
-  QImage render(QSize pixels, double dpr = 1.0) const;
+  QImage Render(QSize pixels, double dpr = 1.0) const;
 
   // Bytes of the recording held now (0 for a picture made from a recipe
   // while its recording is let go of).
-  std::size_t vectorBytes() const { return sketch_.bytes(); }
-  std::size_t cacheBytes() const;
-  void dropCache() const { cache_.clear(); }
-  std::size_t cachedSizes() const { return cache_.size(); }
+  std::size_t VectorBytes() const { return sketch_.Bytes(); }
+  std::size_t CacheBytes() const;
+  void DropCache() const { cache_.clear(); }
+  std::size_t CachedSizes() const { return cache_.size(); }
 
   // Draws every picture of `wanted` at its logical size on a device of ratio
   // `dpr` into its cache, side by side on the processor's cores, unless it
@@ -94,7 +94,7 @@ class Picture {
     QImage image;
     unsigned round = 0;  // the round of sizes it was last drawn in
   };
-  const QImage& cached(QSize pixels, double dpr) const;
+  const QImage& CachedImage(QSize pixels, double dpr) const;
   static QSize DevicePixels(QSizeF logical, double dpr);
   // The recording, made from the recipe first if need be; and letting go of
   // it again. User-interface thread only.

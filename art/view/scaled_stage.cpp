@@ -48,10 +48,10 @@ ScaledStage::ScaledStage(QWidget* window, int widthTwips, int heightTwips)
     : QWidget(window), window_(window), widthTwips_(widthTwips), heightTwips_(heightTwips) {
   setAccessibleName(window->accessibleName());
   window->installEventFilter(this);
-  setGeometry(QRect(QPoint(0, 0), designPixels().toSize()));
+  setGeometry(QRect(QPoint(0, 0), DesignPixels().toSize()));
 }
 
-void ScaledStage::placeWidget(QWidget* widget, const TwipRect& r) {
+void ScaledStage::PlaceWidget(QWidget* widget, const TwipRect& r) {
   if (widget->parentWidget() != this) widget->setParent(this);
   if (qobject_cast<QRadioButton*>(widget)) {
     if (!style_) style_ = new StageStyle;  // owned by the stage
@@ -63,10 +63,10 @@ void ScaledStage::placeWidget(QWidget* widget, const TwipRect& r) {
     placed_.emplace_back(widget, r);
   else
     it->second = r;
-  widget->setGeometry(toPixels(r));
+  widget->setGeometry(PixelRect(r));
 }
 
-void ScaledStage::setDesignFont(QWidget* widget, const QFont& font) {
+void ScaledStage::SetDesignFont(QWidget* widget, const QFont& font) {
   auto it = std::find_if(fonts_.begin(), fonts_.end(), [widget](const auto& p) { return p.first == widget; });
   if (it == fonts_.end())
     fonts_.emplace_back(widget, font);
@@ -75,8 +75,8 @@ void ScaledStage::setDesignFont(QWidget* widget, const QFont& font) {
   widget->setFont(ScaledFont(font, scale_));
 }
 
-void ScaledStage::fit(QSize client) {
-  const QSizeF design = designPixels();
+void ScaledStage::Fit(QSize client) {
+  const QSizeF design = DesignPixels();
   const double s = std::min(client.width() / design.width(), client.height() / design.height());
   if (!(s > 0)) return;
   const bool changed = s != scale_;
@@ -86,8 +86,8 @@ void ScaledStage::fit(QSize client) {
   if (!changed) return;
   ApplyFonts();
   for (auto& [widget, r] : placed_)
-    if (widget) widget->setGeometry(toPixels(r));
-  emit scaleChanged(s);
+    if (widget) widget->setGeometry(PixelRect(r));
+  emit ScaleChanged(s);
 }
 
 void ScaledStage::ApplyFonts() {
@@ -99,7 +99,7 @@ void ScaledStage::ApplyFonts() {
 
 bool ScaledStage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window_ && event->type() == QEvent::Resize)
-    fit(static_cast<QResizeEvent*>(event)->size());
+    Fit(static_cast<QResizeEvent*>(event)->size());
   return QWidget::eventFilter(watched, event);
 }
 
@@ -130,8 +130,8 @@ QMargins FrameOf(QWidget* window) {
 
 }  // namespace
 
-void ScaledStage::openAtFirstSize() {
-  firstSize_ = FirstSize(window_, designPixels(), FrameOf(window_));
+void ScaledStage::OpenAtFirstSize() {
+  firstSize_ = FirstSize(window_, DesignPixels(), FrameOf(window_));
   window_->resize(firstSize_);
   CentreOnScreen(window_);
   // The window manager tells the frame's size only once the window is up:
@@ -144,7 +144,7 @@ void ScaledStage::CheckFrame() {
     return;  // the user has chosen a size already
   const QMargins frame = FrameOf(window_);
   if (frame.isNull()) return;
-  const QSize better = FirstSize(window_, designPixels(), frame);
+  const QSize better = FirstSize(window_, DesignPixels(), frame);
   if (better.width() >= firstSize_.width()) return;
   firstSize_ = better;
   window_->resize(better);
@@ -153,7 +153,7 @@ void ScaledStage::CheckFrame() {
 
 double ScaledStage::ScaleOf(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget())
-    if (const auto* stage = qobject_cast<const ScaledStage*>(w)) return stage->scale();
+    if (const auto* stage = qobject_cast<const ScaledStage*>(w)) return stage->Scale();
   return 1.0;
 }
 

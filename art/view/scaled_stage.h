@@ -28,32 +28,32 @@ class ScaledStage : public QWidget {
   // Puts `widget` on the stage at its designed rectangle; placing it again
   // moves it.
   template <typename W>
-  W* place(W* widget, const TwipRect& r) {
-    placeWidget(widget, r);
+  W* Place(W* widget, const TwipRect& r) {
+    PlaceWidget(widget, r);
     return widget;
   }
-  void placeWidget(QWidget* widget, const TwipRect& r);
+  void PlaceWidget(QWidget* widget, const TwipRect& r);
   // The font `widget` shows at scale 1; the stage sizes it with the scale.
-  void setDesignFont(QWidget* widget, const QFont& font);
+  void SetDesignFont(QWidget* widget, const QFont& font);
 
-  double scale() const { return scale_; }
+  double Scale() const { return scale_; }
   // The designed client size in pixels at scale 1.
-  QSizeF designPixels() const { return {TwipsToPixels(widthTwips_), TwipsToPixels(heightTwips_)}; }
-  QRect toPixels(const TwipRect& r) const { return ToPixels(r, scale_); }
-  QPointF toPixelsF(double twipX, double twipY) const { return ToPixelsF(twipX, twipY, scale_); }
+  QSizeF DesignPixels() const { return {TwipsToPixels(widthTwips_), TwipsToPixels(heightTwips_)}; }
+  QRect PixelRect(const TwipRect& r) const { return ToPixels(r, scale_); }
+  QPointF PixelPoint(double twipX, double twipY) const { return ToPixelsF(twipX, twipY, scale_); }
 
   // Lays the stage out for a window client area of `client` pixels.
-  void fit(QSize client);
+  void Fit(QSize client);
   // Sizes the window for its first showing (the first-size rule, from the
   // screen it is on) and centres it there. Call it before the window is
   // first shown or from its first show event.
-  void openAtFirstSize();
+  void OpenAtFirstSize();
 
   // The scale of the stage `widget` stands on, 1 off any stage.
   static double ScaleOf(const QWidget* widget);
 
  signals:
-  void scaleChanged(double s);
+  void ScaleChanged(double s);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -42,13 +42,13 @@ QFont PrintFont() { return PictureFont("Arial", 64, QFont::Bold); }
 // Text printed on the page along the direction `along`, centred on `at`.
 void Print(Sketch& sk, const QString& text, QPointF at, QPointF along, double size, double width = 200,
            Qt::Alignment align = Qt::AlignCenter) {
-  sk.save();
-  sk.transform() = QTransform().translate(at.x(), at.y()).rotate(Degrees(along)) * sk.transform();
+  sk.Save();
+  sk.Transform() = QTransform().translate(at.x(), at.y()).rotate(Degrees(along)) * sk.Transform();
   QRectF box(-width / 2, -size, width, 2 * size);
   if (align & Qt::AlignLeft) box.moveLeft(0);
   if (align & Qt::AlignRight) box.moveRight(0);
-  sk.text(text, PrintFont(), size, box, align | Qt::AlignVCenter, kPrint);
-  sk.restore();
+  sk.Text(text, PrintFont(), size, box, align | Qt::AlignVCenter, kPrint);
+  sk.Restore();
 }
 
 // A smooth line through the points (a Catmull-Rom spline), as a hand rules
@@ -118,10 +118,10 @@ void DrawOverGrid(Sketch& sk, const BallGrid& grid) {
   outline = Smooth(reversed(grid.RowLine(6)), outline, true);
   outline = Smooth(reversed(grid.ColumnLine(0)), outline, true);
   outline.closeSubpath();
-  sk.fill(outline, QColor(0xff, 0xff, 0xff, 200));
-  for (int i = 1; i < 10; ++i) sk.stroke(Smooth(grid.ColumnLine(i)), ThinRule());
-  for (int j = 1; j < 6; ++j) sk.stroke(Smooth(grid.RowLine(j)), ThinRule());
-  sk.stroke(outline, BoldRule());
+  sk.Fill(outline, QColor(0xff, 0xff, 0xff, 200));
+  for (int i = 1; i < 10; ++i) sk.Stroke(Smooth(grid.ColumnLine(i)), ThinRule());
+  for (int j = 1; j < 6; ++j) sk.Stroke(Smooth(grid.RowLine(j)), ThinRule());
+  sk.Stroke(outline, BoldRule());
 }
 
 // Column numbers over the grid, the OVERS heading over them, the page's
@@ -158,9 +158,9 @@ double RuledRow(Sketch& sk, const std::array<QPointF, 10>& centres, double minHa
   edges[10] = 2 * onLine[9] - edges[9];
   const QPointF h = normal * half;
   const QPainterPath box = Quad(edges[0] - h, edges[10] - h, edges[10] + h, edges[0] + h);
-  sk.fill(box, QColor(0xff, 0xff, 0xff, 200));
-  for (int i = 1; i < 10; ++i) sk.stroke(Polyline({edges[i] - h, edges[i] + h}), ThinRule());
-  sk.stroke(box, BoldRule());
+  sk.Fill(box, QColor(0xff, 0xff, 0xff, 200));
+  for (int i = 1; i < 10; ++i) sk.Stroke(Polyline({edges[i] - h, edges[i] + h}), ThinRule());
+  sk.Stroke(box, BoldRule());
   Print(sk, caption, edges[0] - h - normal * 7, Unit(QPointF(1, slope)), 10.5, 120, Qt::AlignLeft);
   if (line) *line = onLine;
   return half;
@@ -201,9 +201,9 @@ void DrawScoreBox(Sketch& sk, int innings) {
   const QPointF n = QPointF(-Unit(axis).y(), Unit(axis).x()) * 27;
   const QPointF left = runs - half, middle = runs + half, right = wkts + half;
   const QPainterPath scoreBox = Quad(left - n, right - n, right + n, left + n);
-  sk.fill(scoreBox, QColor(0xff, 0xff, 0xff, 220));
-  sk.stroke(Polyline({middle - n, middle + n}), ThinRule());
-  sk.stroke(scoreBox, BoldRule());
+  sk.Fill(scoreBox, QColor(0xff, 0xff, 0xff, 220));
+  sk.Stroke(Polyline({middle - n, middle + n}), ThinRule());
+  sk.Stroke(scoreBox, BoldRule());
   const QPointF a = Unit(axis);
   Print(sk, "RUNS", runs - n * 0.72, a, 8.5, 60);
   Print(sk, "WICKETS", wkts - n * 0.72, a, 8.5, 70);
@@ -226,7 +226,7 @@ void Paper(Sketch& sk, const QPainterPath& page, QPointF outer, QPointF spine) {
   shade.setColorAt(0, kPaper);
   shade.setColorAt(0.82, kPaper);
   shade.setColorAt(1, kPaper.darker(118));
-  sk.draw(page, shade, InkPen(1.2, QColor(0x8a, 0x80, 0x6a)));
+  sk.Draw(page, shade, InkPen(1.2, QColor(0x8a, 0x80, 0x6a)));
 }
 
 }  // namespace
@@ -240,17 +240,17 @@ Sketch ScoreBookSketch() {
 
   // The cover, showing round the pages, and the page edges below them.
   const QPointF grow(7, 7);
-  sk.draw(Polygon({lTL - grow, rTL - QPointF(0, 6), rTR + QPointF(7, -7), rBR + grow, rBL + QPointF(0, 8),
+  sk.Draw(Polygon({lTL - grow, rTL - QPointF(0, 6), rTR + QPointF(7, -7), rBR + grow, rBL + QPointF(0, 8),
                    lBL + QPointF(-7, 8)}),
           kCover, InkPen(1.4, QColor(0x3a, 0x0c, 0x0c)));
   for (int k = 3; k >= 1; --k) {
     const QPointF dy(0, 2.2 * k);
-    sk.draw(Polygon({lBL + dy, lBR + dy, rBL + dy, rBR + dy, rTR + dy * 0.3, rBR, rBL, lBR, lBL}),
+    sk.Draw(Polygon({lBL + dy, lBR + dy, rBL + dy, rBR + dy, rTR + dy * 0.3, rBR, rBL, lBR, lBL}),
             QColor(0xee, 0xe8, 0xd6), QPen(QColor(0xa8, 0x9e, 0x88), 0.8));
   }
   Paper(sk, Polygon({lTL, lTR, lBR, lBL}), (lTL + lBL) / 2, (lTR + lBR) / 2);
   Paper(sk, Polygon({rTL, rTR, rBR, rBL}), (rTR + rBR) / 2, (rTL + rBL) / 2);
-  sk.stroke(Polyline({lTR, lBR}), InkPen(2, QColor(0x8a, 0x80, 0x6a)));
+  sk.Stroke(Polyline({lTR, lBR}), InkPen(2, QColor(0x8a, 0x80, 0x6a)));
 
   Page(sk, 1, 1, "HOME TEAM");
   Page(sk, 11, 2, "AWAY TEAM");

@@ -20,7 +20,7 @@ QFont AtGlyphSize(QFont font) {
 
 }  // namespace
 
-void Sketch::draw(const QPainterPath& path, const QBrush& brush, const QPen& pen) {
+void Sketch::Draw(const QPainterPath& path, const QBrush& brush, const QPen& pen) {
   Item item{Kind::Draw, transform_.map(path), brush, pen};
   if (!transform_.isIdentity()) {
     if (brush.style() != Qt::NoBrush) item.brush.setTransform(brush.transform() * transform_);
@@ -35,7 +35,7 @@ void Sketch::draw(const QPainterPath& path, const QBrush& brush, const QPen& pen
   items_.push_back(std::move(item));
 }
 
-void Sketch::append(const Sketch& other, const QTransform& placement) {
+void Sketch::Append(const Sketch& other, const QTransform& placement) {
   const QTransform t = placement * transform_;
   const double scale = std::sqrt(std::abs(t.determinant()));
   for (const Item& item : other.items_) {
@@ -54,10 +54,10 @@ void Sketch::append(const Sketch& other, const QTransform& placement) {
   }
 }
 
-void Sketch::clip(const QPainterPath& path) { items_.push_back({Kind::Clip, transform_.map(path), {}, {}}); }
-void Sketch::unclip() { items_.push_back({Kind::Unclip, {}, {}, {}}); }
+void Sketch::Clip(const QPainterPath& path) { items_.push_back({Kind::Clip, transform_.map(path), {}, {}}); }
+void Sketch::Unclip() { items_.push_back({Kind::Unclip, {}, {}, {}}); }
 
-void Sketch::restore() {
+void Sketch::Restore() {
   if (stack_.empty()) return;
   transform_ = stack_.back();
   stack_.pop_back();
@@ -77,7 +77,7 @@ QPainterPath Sketch::TextPath(const QString& text, const QFont& font, double pix
   return t.map(glyphs);
 }
 
-QRectF Sketch::text(const QString& text, const QFont& font, double pixelSize, const QRectF& box,
+QRectF Sketch::Text(const QString& text, const QFont& font, double pixelSize, const QRectF& box,
                     Qt::Alignment align, const QBrush& brush, const QPen& outline, bool mayWrap) {
   const QFontMetricsF metrics(AtGlyphSize(font));
   const double capHeight = metrics.capHeight() / kGlyphSize;  // per pixel of size
@@ -119,8 +119,8 @@ QRectF Sketch::text(const QString& text, const QFont& font, double pixelSize, co
     const double baseline = top + size * (capHeight + i * lineGap);
     all.addPath(TextPath(lines[i], font, size, QPointF(x, baseline)));
   }
-  if (outline.style() != Qt::NoPen) stroke(all, outline);
-  fill(all, brush);
+  if (outline.style() != Qt::NoPen) Stroke(all, outline);
+  Fill(all, brush);
   return transform_.mapRect(all.boundingRect());
 }
 
@@ -138,7 +138,7 @@ void DrawUncached(QPainter& painter, const QPainterPath& path) {
 }
 }  // namespace
 
-void Sketch::play(QPainter& painter) const {
+void Sketch::Play(QPainter& painter) const {
   int clips = 0;
   painter.save();
   for (const Item& item : items_) {
@@ -165,7 +165,7 @@ void Sketch::play(QPainter& painter) const {
   painter.restore();
 }
 
-std::size_t Sketch::bytes() const {
+std::size_t Sketch::Bytes() const {
   std::size_t total = sizeof(*this) + items_.capacity() * sizeof(Item);
   for (const Item& item : items_) {
     total += static_cast<std::size_t>(item.path.elementCount()) * sizeof(QPainterPath::Element) + 64;

@@ -20,18 +20,18 @@ class Sketch {
   // Draws `path` filled with `brush` and outlined with `pen`; either may be
   // empty (Qt::NoBrush, Qt::NoPen). Coordinates go through the current
   // transform, and so do pen widths and gradients.
-  void draw(const QPainterPath& path, const QBrush& brush, const QPen& pen = Qt::NoPen);
-  void fill(const QPainterPath& path, const QBrush& brush) { draw(path, brush, Qt::NoPen); }
-  void stroke(const QPainterPath& path, const QPen& pen) { draw(path, Qt::NoBrush, pen); }
+  void Draw(const QPainterPath& path, const QBrush& brush, const QPen& pen = Qt::NoPen);
+  void Fill(const QPainterPath& path, const QBrush& brush) { Draw(path, brush, Qt::NoPen); }
+  void Stroke(const QPainterPath& path, const QPen& pen) { Draw(path, Qt::NoBrush, pen); }
 
   // Limits what follows, up to the matching unclip(), to `path`.
-  void clip(const QPainterPath& path);
-  void unclip();
+  void Clip(const QPainterPath& path);
+  void Unclip();
 
   // Writes `text` inside `box`: at `pixelSize` if it fits, else on two lines
   // when `mayWrap` and the text has a space, else smaller until it fits.
   // Returns the rectangle the glyphs cover.
-  QRectF text(const QString& text, const QFont& font, double pixelSize, const QRectF& box,
+  QRectF Text(const QString& text, const QFont& font, double pixelSize, const QRectF& box,
               Qt::Alignment align, const QBrush& brush, const QPen& outline = Qt::NoPen,
               bool mayWrap = false);
 
@@ -41,20 +41,20 @@ class Sketch {
   static double TextWidth(const QString& text, const QFont& font, double pixelSize);
 
   // The transform applied to what is drawn next; save() and restore() nest.
-  QTransform& transform() { return transform_; }
-  void save() { stack_.push_back(transform_); }
-  void restore();
+  QTransform& Transform() { return transform_; }
+  void Save() { stack_.push_back(transform_); }
+  void Restore();
 
   // Adds everything `other` recorded, through `placement` and then the
   // current transform: one picture drawn inside another.
-  void append(const Sketch& other, const QTransform& placement);
+  void Append(const Sketch& other, const QTransform& placement);
 
   // Plays the recording onto `painter`, in the painter's own coordinates.
-  void play(QPainter& painter) const;
+  void Play(QPainter& painter) const;
 
-  std::size_t itemCount() const { return items_.size(); }
+  std::size_t ItemCount() const { return items_.size(); }
   // Estimated bytes held by the recording (paths, brushes and pens).
-  std::size_t bytes() const;
+  std::size_t Bytes() const;
 
  private:
   enum class Kind { Draw, Clip, Unclip };

@@ -36,7 +36,7 @@ long RssKiB() {
 }
 
 void BuildAll() {
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   art.Bowling();
   art.Batting();
   art.Fielding();
@@ -56,15 +56,15 @@ void DrawCost(const char* what, const PicturePtr& picture, QSizeF logical, doubl
   target.setDevicePixelRatio(dpr);
   target.fill(Qt::white);
   QPainter p(&target);
-  picture->dropCache();
-  const double first = TimeMs([&] { picture->draw(p, QRectF(QPointF(10, 10), logical)); }) * 1000;
+  picture->DropCache();
+  const double first = TimeMs([&] { picture->Draw(p, QRectF(QPointF(10, 10), logical)); }) * 1000;
   const int repeats = 2000;
   const double cached = TimeMs([&] {
-                          for (int i = 0; i < repeats; ++i) picture->draw(p, QRectF(QPointF(10 + i % 7, 10), logical));
+                          for (int i = 0; i < repeats; ++i) picture->Draw(p, QRectF(QPointF(10 + i % 7, 10), logical));
                         }) * 1000 / repeats;
   QPainter* painter = &p;
   const double vector = TimeMs([&] {
-                          for (int i = 0; i < 50; ++i) picture->drawVector(*painter, QRectF(QPointF(10, 10), logical));
+                          for (int i = 0; i < 50; ++i) picture->DrawVector(*painter, QRectF(QPointF(10, 10), logical));
                         }) * 1000 / 50;
   std::printf("  %-26s %5.0fx%-4.0f dpr %.0f: first %7.1f us, cached %6.1f us, vector only %7.1f us\n", what,
               logical.width(), logical.height(), dpr, first, cached, vector);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
   InstallFontSubstitutions();
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
 
   std::printf("Building the four holders (Bowling, Batting, Fielding, ImageForm) from nothing\n");
   const long rssBefore = RssKiB();
@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
       {Holder::Bowling, "Bowling (40 faces)"}, {Holder::Batting, "Batting (60 faces)"},
       {Holder::Fielding, "Fielding (60 faces)"}, {Holder::ImageForm, "ImageForm (6 backs)"}};
   for (const auto& [h, name] : holders) {
-    std::printf("  %-22s %8.1f KiB vector data\n", name, art.bytes(h) / 1024.0);
-    total += art.bytes(h);
+    std::printf("  %-22s %8.1f KiB vector data\n", name, art.Bytes(h) / 1024.0);
+    total += art.Bytes(h);
   }
   std::printf("  all four holders       %8.1f KiB estimated; resident set grew %ld KiB on the first build\n",
               total / 1024.0, rssAfter - rssBefore);
@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
     QImage window(QSize(792, 554), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&window);
     for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
-      for (int n = 1; n <= holder->count(); ++n) {
-        holder->Card(n)->draw(p, QRectF(0, 0, 88.1, 136));
-        holder->Card(n)->draw(p, QRectF(0, 0, 79.3, 122.4));
+      for (int n = 1; n <= holder->Count(); ++n) {
+        holder->Card(n)->Draw(p, QRectF(0, 0, 88.1, 136));
+        holder->Card(n)->Draw(p, QRectF(0, 0, 79.3, 122.4));
       }
     std::size_t caches = 0;
-    for (const auto& [h, name] : holders) caches += art.bytes(h);
+    for (const auto& [h, name] : holders) caches += art.Bytes(h);
     std::printf("  with all 160 faces cached at 136 and 122 px high (dpr 1): %.1f KiB\n", caches / 1024.0);
   }
 
@@ -131,13 +131,13 @@ int main(int argc, char** argv) {
     window.setDevicePixelRatio(dpr);
     QPainter p(&window);
     auto repaint = [&] {
-      for (int i = 0; i < 9; ++i) art.Batting().Card(1 + i * 6)->draw(p, QRectF(20 + i * 60, 400, 88.1, 136));
-      for (int i = 0; i < 4; ++i) art.Bowling().Card(1 + i * 9)->draw(p, QRectF(300 + i * 50, 250, 79.3, 122.4));
-      for (int i = 0; i < 9; ++i) art.ImageForm().Back(BackName::FieldingCardBackVert)->draw(p, QRectF(100 + i * 30, 10, 44.1, 68));
+      for (int i = 0; i < 9; ++i) art.Batting().Card(1 + i * 6)->Draw(p, QRectF(20 + i * 60, 400, 88.1, 136));
+      for (int i = 0; i < 4; ++i) art.Bowling().Card(1 + i * 9)->Draw(p, QRectF(300 + i * 50, 250, 79.3, 122.4));
+      for (int i = 0; i < 9; ++i) art.ImageForm().Back(BackName::FieldingCardBackVert)->Draw(p, QRectF(100 + i * 30, 10, 44.1, 68));
       for (int i = 0; i < 9; ++i)
-        art.ImageForm().Back(BackName::BowlingCardBackHorz)->draw(p, QRectF(10, 200 + i * 20, (i * 0.005 + 0.705) * 136, (i * 0.005 + 0.705) * 88.1));
+        art.ImageForm().Back(BackName::BowlingCardBackHorz)->Draw(p, QRectF(10, 200 + i * 20, (i * 0.005 + 0.705) * 136, (i * 0.005 + 0.705) * 88.1));
       for (int i = 0; i < 9; ++i)
-        art.ImageForm().Back(BackName::BattingCardBackHorz)->draw(p, QRectF(650, 200 + i * 20, (i * 0.005 + 0.705) * 136, (i * 0.005 + 0.705) * 88.1));
+        art.ImageForm().Back(BackName::BattingCardBackHorz)->Draw(p, QRectF(650, 200 + i * 20, (i * 0.005 + 0.705) * 136, (i * 0.005 + 0.705) * 88.1));
     };
     const double first = TimeMs(repaint);
     const int repeats = 200;

@@ -97,15 +97,15 @@ int RunOne(double s, long long seed) {
   }
   Settle(1500);
 
-  table->match().SelectMode(1);
+  table->CurrentMatch().SelectMode(1);
   table->AutoPlayTimer()->stop();  // presses come from here, one at a time
   std::vector<double> press;
-  for (int i = 0; i < 20000 && !table->isClosed() && !table->match().ResultDeclared(); ++i) {
-    if (!table->match().State().DemoMode) table->match().SelectMode(1);
+  for (int i = 0; i < 20000 && !table->IsClosed() && !table->CurrentMatch().ResultDeclared(); ++i) {
+    if (!table->CurrentMatch().State().DemoMode) table->CurrentMatch().SelectMode(1);
     table->AutoPlayTimer()->stop();
     QElapsedTimer t;
     t.start();
-    table->match().Command1_Click();
+    table->CurrentMatch().Command1_Click();
     QApplication::processEvents();  // the repaint of what changed
     press.push_back(t.nsecsElapsed() / 1e6);
   }

@@ -81,15 +81,15 @@ int main(int argc, char** argv) {
   std::printf("resident memory with the art drawn ahead: %.1f MB\n", ResidentKb() / 1024.0);
 
   // 2. Continue press to the table updated and repainted, over a whole demo match.
-  table->match().SelectMode(1);
+  table->CurrentMatch().SelectMode(1);
   table->AutoPlayTimer()->stop();  // presses come from here, one at a time
   std::vector<double> press;
-  for (int i = 0; i < 20000 && !table->isClosed(); ++i) {
-    if (!table->match().State().DemoMode) table->match().SelectMode(1);
+  for (int i = 0; i < 20000 && !table->IsClosed(); ++i) {
+    if (!table->CurrentMatch().State().DemoMode) table->CurrentMatch().SelectMode(1);
     table->AutoPlayTimer()->stop();
     QElapsedTimer t;
     t.start();
-    table->match().Command1_Click();
+    table->CurrentMatch().Command1_Click();
     QApplication::processEvents();  // the repaint of what changed
     press.push_back(t.nsecsElapsed() / 1e6);
   }
@@ -102,11 +102,11 @@ int main(int argc, char** argv) {
   long presses = 0;
   QObject::connect(paced->AutoPlayTimer(), &QTimer::timeout, [&] { ++presses; });
   paced->HScroll1()->setValue(7);
-  paced->match().SelectMode(1);
+  paced->CurrentMatch().SelectMode(1);
   QElapsedTimer wall;
   wall.start();
-  while (!paced->match().ResultDeclared()) {
-    if (!paced->match().State().DemoMode) paced->match().SelectMode(1);  // after the change of innings
+  while (!paced->CurrentMatch().ResultDeclared()) {
+    if (!paced->CurrentMatch().State().DemoMode) paced->CurrentMatch().SelectMode(1);  // after the change of innings
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   const double seconds = wall.elapsed() / 1000.0;

@@ -13,13 +13,13 @@
 namespace tanvorel {
 
 PicturePtr FaceHolder::Card(int number) const {
-  if (number < 1 || number > count()) return nullptr;
+  if (number < 1 || number > Count()) return nullptr;
   return cards_[static_cast<std::size_t>(number - 1)];
 }
 
-std::size_t FaceHolder::bytes() const {
+std::size_t FaceHolder::Bytes() const {
   std::size_t total = sizeof(*this) + cards_.capacity() * sizeof(PicturePtr);
-  for (const PicturePtr& card : cards_) total += sizeof(Picture) + card->vectorBytes() + card->cacheBytes();
+  for (const PicturePtr& card : cards_) total += sizeof(Picture) + card->VectorBytes() + card->CacheBytes();
   return total;
 }
 
@@ -28,9 +28,9 @@ PicturePtr BackHolder::Back(BackName name) const {
   return i < backs_.size() ? backs_[i] : nullptr;
 }
 
-std::size_t BackHolder::bytes() const {
+std::size_t BackHolder::Bytes() const {
   std::size_t total = sizeof(*this);
-  for (const PicturePtr& back : backs_) total += sizeof(Picture) + back->vectorBytes() + back->cacheBytes();
+  for (const PicturePtr& back : backs_) total += sizeof(Picture) + back->VectorBytes() + back->CacheBytes();
   return total;
 }
 
@@ -60,7 +60,7 @@ std::unique_ptr<BackHolder> BuildBacks() {
 
 // ---------------------------------------------------------------- library
 
-ArtLibrary& ArtLibrary::instance() {
+ArtLibrary& ArtLibrary::Instance() {
   static ArtLibrary library;
   return library;
 }
@@ -85,7 +85,7 @@ const BackHolder& ArtLibrary::ImageForm() {
   return *imageForm_;
 }
 
-bool ArtLibrary::isLoaded(Holder holder) const {
+bool ArtLibrary::IsLoaded(Holder holder) const {
   switch (holder) {
     case Holder::Bowling: return bowling_ != nullptr;
     case Holder::Batting: return batting_ != nullptr;
@@ -108,12 +108,12 @@ void ArtLibrary::ReleaseForClosing() {
   for (Holder h : {Holder::Batting, Holder::Bowling, Holder::Fielding, Holder::ImageForm}) Release(h);
 }
 
-std::size_t ArtLibrary::bytes(Holder holder) const {
+std::size_t ArtLibrary::Bytes(Holder holder) const {
   switch (holder) {
-    case Holder::Bowling: return bowling_ ? bowling_->bytes() : 0;
-    case Holder::Batting: return batting_ ? batting_->bytes() : 0;
-    case Holder::Fielding: return fielding_ ? fielding_->bytes() : 0;
-    case Holder::ImageForm: return imageForm_ ? imageForm_->bytes() : 0;
+    case Holder::Bowling: return bowling_ ? bowling_->Bytes() : 0;
+    case Holder::Batting: return batting_ ? batting_->Bytes() : 0;
+    case Holder::Fielding: return fielding_ ? fielding_->Bytes() : 0;
+    case Holder::ImageForm: return imageForm_ ? imageForm_->Bytes() : 0;
   }
   return 0;
 }

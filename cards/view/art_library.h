@@ -17,8 +17,8 @@ class FaceHolder {
   explicit FaceHolder(std::vector<PicturePtr> cards) : cards_(std::move(cards)) {}
   // Card(1) to Card(count()); 0 or out of range gives nullptr.
   PicturePtr Card(int number) const;
-  int count() const { return static_cast<int>(cards_.size()); }
-  std::size_t bytes() const;
+  int Count() const { return static_cast<int>(cards_.size()); }
+  std::size_t Bytes() const;
 
  private:
   std::vector<PicturePtr> cards_;
@@ -39,7 +39,7 @@ class BackHolder {
  public:
   explicit BackHolder(std::array<PicturePtr, kBackCount> backs) : backs_(std::move(backs)) {}
   PicturePtr Back(BackName name) const;
-  std::size_t bytes() const;
+  std::size_t Bytes() const;
 
  private:
   std::array<PicturePtr, kBackCount> backs_;
@@ -51,14 +51,14 @@ enum class Holder { Bowling, Batting, Fielding, ImageForm };
 // request for it, and stays until released.
 class ArtLibrary {
  public:
-  static ArtLibrary& instance();
+  static ArtLibrary& Instance();
 
   const FaceHolder& Bowling();
   const FaceHolder& Batting();
   const FaceHolder& Fielding();
   const BackHolder& ImageForm();
 
-  bool isLoaded(Holder holder) const;
+  bool IsLoaded(Holder holder) const;
 
   // Drops the holder. Pictures still held by a control stay valid; the next
   // request builds the holder anew.
@@ -69,7 +69,7 @@ class ArtLibrary {
 
   // Estimated bytes held by a loaded holder (vector data and raster caches);
   // 0 when it is not loaded.
-  std::size_t bytes(Holder holder) const;
+  std::size_t Bytes(Holder holder) const;
 
  private:
   ArtLibrary() = default;

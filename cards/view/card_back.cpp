@@ -31,7 +31,7 @@ void CardBack::AssignImage(int code, double scaleValue) {
   if (code == 0) {
     pictureShown_ = false;
   } else if (code >= 1 && code <= 8) {
-    picture = ArtLibrary::instance().ImageForm().Back(kBacks[code - 1]);
+    picture = ArtLibrary::Instance().ImageForm().Back(kBacks[code - 1]);
   }
   // Codes 5 to 8 are the side hands' backs, lying sideways.
   const CardTwips size = CardSizeTwips(scaleValue, code > 4);
@@ -47,7 +47,7 @@ void CardBack::paintEvent(QPaintEvent*) {
   if (!pictureShown_ || !picture_) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  picture_->draw(p, PictureRect());
+  picture_->Draw(p, PictureRect());
 }
 
 }  // namespace tanvorel

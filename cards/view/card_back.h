@@ -23,7 +23,7 @@ class CardBack : public QWidget {
   double PictureWidthTwips() const { return widthTwips_; }
   double PictureHeightTwips() const { return heightTwips_; }
   QRectF PictureRect() const;
-  const Picture* picture() const { return picture_.get(); }
+  const Picture* ShownPicture() const { return picture_.get(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -12,7 +12,7 @@ namespace tanvorel {
 namespace {
 
 const FaceHolder* HolderForType(int type) {
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   switch (type) {
     case 1: return &art.Bowling();
     case 2:
@@ -97,7 +97,7 @@ void CardFace::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF r = PictureRect();
-  picture_->draw(p, r);
+  picture_->Draw(p, r);
   if (playable_ && hovered_) {
     const double s = ScaledStage::ScaleOf(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -121,7 +121,7 @@ void CardFace::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressed_ && event->button() == Qt::LeftButton;
   pressed_ = false;
   if (!click || !pictureShown_ || !PictureRect().contains(event->position())) return;
-  emit pictureClicked(shownType_, handSlot_);
+  emit PictureClicked(shownType_, handSlot_);
 }
 
 void CardFace::enterEvent(QEnterEvent*) {

@@ -29,7 +29,7 @@ class CardFace : public QWidget {
   double PictureHeightTwips() const { return heightTwips_; }
   double PictureWidthTwips() const { return widthTwips_; }
   QRectF PictureRect() const;
-  const Picture* picture() const { return picture_.get(); }
+  const Picture* ShownPicture() const { return picture_.get(); }
 
   void HidePicture();
   // A face that is never shown (the table's hidden face that loads the art).
@@ -39,7 +39,7 @@ class CardFace : public QWidget {
   bool Playable() const { return playable_; }
 
  signals:
-  void pictureClicked(int shownType, int handSlot);
+  void PictureClicked(int shownType, int handSlot);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

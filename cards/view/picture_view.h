@@ -13,14 +13,14 @@ class PictureView : public QWidget {
   explicit PictureView(PicturePtr picture, QWidget* parent = nullptr) : QWidget(parent), picture_(std::move(picture)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  const Picture* picture() const { return picture_.get(); }
+  const Picture* ShownPicture() const { return picture_.get(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!picture_) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    picture_->draw(p, QRectF(rect()));
+    picture_->Draw(p, QRectF(rect()));
   }
 
  private:

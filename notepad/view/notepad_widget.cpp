@@ -38,7 +38,7 @@ QTextOption WrapOption() {
 
 NotepadText::NotepadText(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_TranslucentBackground);
-  setText(" ");
+  SetText(" ");
 }
 
 namespace {
@@ -75,7 +75,7 @@ QString Breakable(const QString& text) {
 
 }  // namespace
 
-void NotepadText::setText(const QString& text) {
+void NotepadText::SetText(const QString& text) {
   if (text == text_ && layout_) return;
   text_ = text;
   shown_ = Breakable(text);
@@ -84,7 +84,7 @@ void NotepadText::setText(const QString& text) {
   update();
 }
 
-void NotepadText::setWritableHeight(int pixels) {
+void NotepadText::SetWritableHeight(int pixels) {
   writableHeight_ = pixels;
   Fit();
   update();
@@ -165,7 +165,7 @@ void NotepadText::wheelEvent(QWheelEvent* event) {
 
 ColourButton::ColourButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
-void ColourButton::setFill(const QColor& colour) {
+void ColourButton::SetFill(const QColor& colour) {
   if (colour == fill_) return;
   fill_ = colour;
   update();
@@ -222,12 +222,12 @@ Notepad::Notepad(QWidget* parent)
   smallFont_.setPointSizeF(8);
   command1_->setFont(smallFont_);
   cmdPrevious_->setFont(smallFont_);
-  command1_->setFill(kDesignColour);
+  command1_->SetFill(kDesignColour);
   command1_->setCursor(Qt::PointingHandCursor);
   // Tab order: the message, Continue, Back.
   setTabOrder(command1_, cmdPrevious_);
-  connect(command1_, &QPushButton::clicked, this, &Notepad::continuePressed);
-  connect(cmdPrevious_, &QPushButton::clicked, this, &Notepad::backPressed);
+  connect(command1_, &QPushButton::clicked, this, &Notepad::ContinuePressed);
+  connect(cmdPrevious_, &QPushButton::clicked, this, &Notepad::BackPressed);
   timer1_.setInterval(2000);
   // A coarse timer may fire up to 5 % early or late; the flash keeps its beat.
   timer1_.setTimerType(Qt::PreciseTimer);
@@ -245,12 +245,12 @@ void Notepad::resizeEvent(QResizeEvent*) {
   command1_->setGeometry(ToPixels(kContinueRect, s));
   cmdPrevious_->setGeometry(ToPixels(kBackRect, s));
   // The text keeps clear of the buttons below it.
-  helpMessage_->setWritableHeight(TwipsToPixelsRounded(kContinueRect.top - kHelpMessageRect.top, s) -
+  helpMessage_->SetWritableHeight(TwipsToPixelsRounded(kContinueRect.top - kHelpMessageRect.top, s) -
                                   static_cast<int>(std::lround(2 * s)));
 }
 
-void Notepad::setHelpMessage(const QString& text) {
-  helpMessage_->setText(text);
+void Notepad::SetHelpMessage(const QString& text) {
+  helpMessage_->SetText(text);
   spokenExtra_.clear();
   // Spoken once the current event is done: a text replaced within the same
   // step (Continue writes a standing line, then the next message) is never
@@ -258,21 +258,21 @@ void Notepad::setHelpMessage(const QString& text) {
   speech_.start();
 }
 
-void Notepad::announce(const QString& text) {
+void Notepad::Announce(const QString& text) {
   spokenExtra_ = text;
   speech_.stop();
   Speak();
 }
 
-QString Notepad::spokenText() const {
+QString Notepad::SpokenText() const {
   if (!spokenExtra_.isEmpty()) return spokenExtra_;
-  QString spoken = helpMessage_->text();
+  QString spoken = helpMessage_->Text();
   spoken.replace(QChar('\r'), QChar('\n'));
   return spoken;
 }
 
 void Notepad::Speak() {
-  const QString text = spokenText();
+  const QString text = SpokenText();
   QWidget* now = spoken_[current_];
   if (now->hasFocus()) {
     // The other element takes the text and the focus: it is spoken, also
@@ -284,24 +284,24 @@ void Notepad::Speak() {
     // The keyboard is elsewhere: the message waits to be read when it comes back.
     for (QWidget* element : spoken_) element->setAccessibleName(text);
   }
-  emit spoken(text);
+  emit Spoken(text);
 }
 
-void Notepad::setContinueVisible(bool visible) {
+void Notepad::SetContinueVisible(bool visible) {
   // Continue going away under the keyboard: the keyboard goes back to the
   // message rather than on to Back.
-  if (!visible && command1_->hasFocus()) messageElement()->setFocus(Qt::OtherFocusReason);
+  if (!visible && command1_->hasFocus()) MessageElement()->setFocus(Qt::OtherFocusReason);
   command1_->setVisible(visible);
 }
 
-void Notepad::Flash() { command1_->setFill(command1_->fill() == kGreen ? kYellow : kGreen); }
+void Notepad::Flash() { command1_->SetFill(command1_->Fill() == kGreen ? kYellow : kGreen); }
 
 void Notepad::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   // The page keeps its designed size; the control, a little shorter, cuts
   // off its foot.
-  page_->draw(p, QRectF(ToPixels(kPageRect)));
+  page_->Draw(p, QRectF(ToPixels(kPageRect)));
 }
 
 }  // namespace tanvorel

@@ -23,12 +23,12 @@ class NotepadText : public QWidget {
 
  public:
   explicit NotepadText(QWidget* parent = nullptr);
-  void setText(const QString& text);
-  QString text() const { return text_; }
+  void SetText(const QString& text);
+  QString Text() const { return text_; }
   // The height of the page the text may use, from the top of the control.
-  void setWritableHeight(int pixels);
-  double fittedPointSize() const { return pointSize_; }
-  bool scrolls() const { return overflow_ > 0; }
+  void SetWritableHeight(int pixels);
+  double FittedPointSize() const { return pointSize_; }
+  bool Scrolls() const { return overflow_ > 0; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -56,8 +56,8 @@ class ColourButton : public QPushButton {
 
  public:
   explicit ColourButton(const QString& caption, QWidget* parent = nullptr);
-  void setFill(const QColor& colour);
-  QColor fill() const { return fill_; }
+  void SetFill(const QColor& colour);
+  QColor Fill() const { return fill_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -72,33 +72,33 @@ class Notepad : public QWidget {
  public:
   explicit Notepad(QWidget* parent = nullptr);
 
-  void setHelpMessage(const QString& text);
+  void SetHelpMessage(const QString& text);
   // Says `text` to a screen reader in place of the page's text, until the
   // next message (the hint, the score).
-  void announce(const QString& text);
+  void Announce(const QString& text);
   // What a screen reader is given for the message now.
-  QString spokenText() const;
+  QString SpokenText() const;
   // The element that holds the keyboard between other controls.
-  QWidget* messageElement() const { return spoken_[current_]; }
-  QString helpMessage() const { return helpMessage_->text(); }
-  void setContinueVisible(bool visible);
-  bool continueVisible() const { return !command1_->isHidden(); }
+  QWidget* MessageElement() const { return spoken_[current_]; }
+  QString HelpMessage() const { return helpMessage_->Text(); }
+  void SetContinueVisible(bool visible);
+  bool ContinueVisible() const { return !command1_->isHidden(); }
 
-  QPushButton* continueButton() const { return command1_; }
-  QPushButton* backButton() const { return cmdPrevious_; }
-  ColourButton* flashingButton() const { return command1_; }
-  NotepadText* helpMessageLabel() const { return helpMessage_; }
-  QTimer* flashTimer() { return &timer1_; }
+  QPushButton* ContinueButton() const { return command1_; }
+  QPushButton* BackButton() const { return cmdPrevious_; }
+  ColourButton* FlashingButton() const { return command1_; }
+  NotepadText* HelpMessageLabel() const { return helpMessage_; }
+  QTimer* FlashTimer() { return &timer1_; }
 
   // Lays the controls out for the notepad's size (the page fills it).
   void resizeEvent(QResizeEvent* event) override;
 
  signals:
-  void continuePressed();
-  void backPressed();
+  void ContinuePressed();
+  void BackPressed();
   // The message element's accessible name was set to `text` (its new
   // message, or an announcement).
-  void spoken(const QString& text);
+  void Spoken(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -34,7 +34,7 @@ class CutOutPicture : public QWidget {
     const double dpr = devicePixelRatioF();
     const QSize pixels = size() * dpr;
     if (image_.isNull() || image_.devicePixelRatio() != dpr || image_.size() != pixels)
-      image_ = CutOut(picture_->render(pixels, dpr));
+      image_ = CutOut(picture_->Render(pixels, dpr));
     QPainter p(this);
     p.drawImage(QPointF(0, 0), image_);
   }
@@ -82,30 +82,30 @@ Goodbye::Goodbye(std::filesystem::path programFolder, QWidget* parent)
   // Back to front: the batter (its left part beyond the window's edge), the
   // boxed game at its own size, the message over them, the button.
   batter_ = new PictureView(FarewellBatterPicture(), this);
-  stage_->place(batter_, kFarewellBatterRect);
+  stage_->Place(batter_, kFarewellBatterRect);
   batter_->setAccessibleName("A batter at the crease");
 
   box_ = new CutOutPicture(FarewellBoxPicture(), this);
   // At the picture's own size, from the top-left corner of its place.
-  const QSize boxPixels = FarewellBoxPicture()->size();
-  stage_->place(box_, TwipRect{kFarewellBoxRect.left, kFarewellBoxRect.top,
+  const QSize boxPixels = FarewellBoxPicture()->Size();
+  stage_->Place(box_, TwipRect{kFarewellBoxRect.left, kFarewellBoxRect.top,
                                static_cast<int>(PixelsToTwips(boxPixels.width())),
                                static_cast<int>(PixelsToTwips(boxPixels.height()))});
   box_->setAccessibleName("The boxed game with its cards and rules");
 
   message_ = new QLabel(this);
-  stage_->place(message_, kFarewellMessageRect);
+  stage_->Place(message_, kFarewellMessageRect);
   message_->setTextFormat(Qt::PlainText);  // the file's text is shown as written, never as markup
   message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   message_->setWordWrap(true);
   message_->setAutoFillBackground(false);  // transparent over the pictures
   QFont arial("Arial");
   arial.setPointSizeF(kFarewellMessagePoints);
-  stage_->setDesignFont(message_, arial);
+  stage_->SetDesignFont(message_, arial);
   message_->setText(WithLineBreaks(kDefaultFarewell));
 
   end_ = new QPushButton("End", this);
-  stage_->place(end_, kFarewellEndRect);
+  stage_->Place(end_, kFarewellEndRect);
   connect(end_, &QPushButton::clicked, this, &QWidget::close);
   // Enter and Escape press End, wherever the keyboard is.
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
@@ -121,7 +121,7 @@ Goodbye::Goodbye(std::filesystem::path programFolder, QWidget* parent)
 // finished (OnTableFinished), or else with itself.
 Goodbye::~Goodbye() { delete table_.data(); }
 
-bool Goodbye::TableOpen() const { return table_ && !table_->isClosed(); }
+bool Goodbye::TableOpen() const { return table_ && !table_->IsClosed(); }
 
 void Goodbye::LoadHidden() {
   if (load_ != Load::NotLoaded) return;
@@ -133,15 +133,15 @@ void Goodbye::LoadHidden() {
 
   auto* table = new TableWindow;
   table_ = table;
-  connect(table, &TableWindow::tableClosed, this, &Goodbye::OnTableClosed);
-  connect(table, &TableWindow::finished, this, &Goodbye::OnTableFinished);
+  connect(table, &TableWindow::TableClosed, this, &Goodbye::OnTableClosed);
+  connect(table, &TableWindow::Finished, this, &Goodbye::OnTableFinished);
   SetUpOptions options;
   options.cataloguePath = SideFile(programFolder_, "CardDetails.ini").string();
   const auto error = table->OpenAndSetUp(options);
 
   load_ = Load::Loaded;
   if (error) {
-    emit setUpFailed(ToQt(error->Report()));
+    emit SetUpFailed(ToQt(error->Report()));
     return;
   }
   if (showWhenLoaded_) ShowFarewell();
@@ -176,14 +176,14 @@ void Goodbye::closeEvent(QCloseEvent* event) {
   // Closed beside a table still in play (the splash was closed without
   // handing over): the table shows this window again when it closes.
   if (TableOpen() || load_ == Load::Loading) return;
-  emit programEnds();
+  emit ProgramEnds();
 }
 
 void Goodbye::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  stage_->openAtFirstSize();
+  stage_->OpenAtFirstSize();
 }
 
 }  // namespace tanvorel

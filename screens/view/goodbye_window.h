@@ -31,21 +31,21 @@ class Goodbye : public QWidget {
   void ShowFarewell();
 
   enum class Load { NotLoaded, Loading, Loaded };
-  Load loadState() const { return load_; }
+  Load LoadState() const { return load_; }
 
   QLabel* FarewellMessage() const { return message_; }
   QPushButton* Command1() const { return end_; }
   QWidget* Image1() const { return batter_; }
   QWidget* Image2() const { return box_; }
   // The table this window opened; null before loading and once it has gone.
-  TableWindow* table() const { return table_.data(); }
+  TableWindow* Table() const { return table_.data(); }
 
  signals:
   // The table could not be set up: `report` says why. The program should
   // tell the user and end.
-  void setUpFailed(const QString& report);
+  void SetUpFailed(const QString& report);
   // The window has closed with no table open: the program is over.
-  void programEnds();
+  void ProgramEnds();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   for (int side : tanvorel::kIconSizes) {
     const QString folder = QString("%1x%1/apps").arg(side);
     const QString path = theme.filePath(folder + "/tanvorel.png");
-    if (!theme.mkpath(folder) || !tanvorel::IconPicture()->render(QSize(side, side)).save(path)) {
+    if (!theme.mkpath(folder) || !tanvorel::IconPicture()->Render(QSize(side, side)).save(path)) {
       std::fprintf(stderr, "tanvorel-icons: cannot write %s\n", qPrintable(path));
       return 1;
     }
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
   const tanvorel::PicturePtr icon = tanvorel::IconPicture();
   QSvgGenerator svg;
   svg.setFileName(svgPath);
-  svg.setSize(icon->size());
-  svg.setViewBox(QRect(QPoint(0, 0), icon->size()));
+  svg.setSize(icon->Size());
+  svg.setViewBox(QRect(QPoint(0, 0), icon->Size()));
   svg.setTitle("Tanvorel Card Cricket");
   svg.setDescription("The program's icon");
   QPainter painter;
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   painter.setRenderHint(QPainter::Antialiasing);
-  icon->drawVector(painter, QRectF(QPointF(0, 0), QSizeF(icon->size())));
+  icon->DrawVector(painter, QRectF(QPointF(0, 0), QSizeF(icon->Size())));
   painter.end();
   return 0;
 }

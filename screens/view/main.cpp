@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
   tanvorel::WindowWatch windowWatch;
 
   tanvorel::Goodbye farewell;
-  QObject::connect(&farewell, &tanvorel::Goodbye::programEnds, &app, &QApplication::quit, Qt::QueuedConnection);
-  QObject::connect(&farewell, &tanvorel::Goodbye::setUpFailed, &app, [&farewell](const QString& report) {
-    QMessageBox::critical(farewell.table(), "Tanvorel", report);
+  QObject::connect(&farewell, &tanvorel::Goodbye::ProgramEnds, &app, &QApplication::quit, Qt::QueuedConnection);
+  QObject::connect(&farewell, &tanvorel::Goodbye::SetUpFailed, &app, [&farewell](const QString& report) {
+    QMessageBox::critical(farewell.Table(), "Tanvorel", report);
     QCoreApplication::exit(1);
   });
 

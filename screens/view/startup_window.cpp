@@ -33,7 +33,7 @@ SlideView::SlideView(QWidget* parent) : QWidget(parent) {
   image_.fill(Qt::white);
 }
 
-void SlideView::setImage(const QImage& image) {
+void SlideView::SetImage(const QImage& image) {
   image_ = image;
   update();
 }
@@ -57,7 +57,7 @@ Startup::Startup(std::unique_ptr<SplashHandOver> handOver, std::filesystem::path
 
   // The slide lies under the video player, which only moves out of its way.
   slide_ = new SlideView(this);
-  stage_->place(slide_, kSplashSlideRect);
+  stage_->Place(slide_, kSplashSlideRect);
   slide_->setAccessibleName("Slide");
 
   // Without a media back end that can make them there are no players at
@@ -65,7 +65,7 @@ Startup::Startup(std::unique_ptr<SplashHandOver> handOver, std::filesystem::path
   // goes on with its slides and its skip button.
   if (MediaBackEnd().usable) {
     videoWidget_ = new QVideoWidget(this);
-    stage_->place(videoWidget_, kSplashVideoRect);
+    stage_->Place(videoWidget_, kSplashVideoRect);
     videoWidget_->setAspectRatioMode(Qt::IgnoreAspectRatio);
     videoWidget_->setFocusPolicy(Qt::NoFocus);
     videoWidget_->setAccessibleName("Opening video");
@@ -80,7 +80,7 @@ Startup::Startup(std::unique_ptr<SplashHandOver> handOver, std::filesystem::path
   }
 
   skip_ = new QPushButton(" ", this);
-  stage_->place(skip_, kSplashSkipRect);
+  stage_->Place(skip_, kSplashSkipRect);
   QPalette white = skip_->palette();
   white.setColor(QPalette::Button, Qt::white);
   skip_->setPalette(white);
@@ -175,7 +175,7 @@ void Startup::SetVideoInView(bool inView) {
   if (!videoWidget_) return;
   TwipRect place = kSplashVideoRect;
   if (!inView) place.top = kSplashVideoAwayTop;
-  stage_->place(videoWidget_, place);
+  stage_->Place(videoWidget_, place);
 }
 
 bool Startup::PlayMusic(const std::string& file) {
@@ -213,7 +213,7 @@ bool Startup::ShowSlide(const std::string& file) {
   if (!picture.loadFromData(reinterpret_cast<const uchar*>(bytes.bytes.data()), static_cast<int>(bytes.bytes.size())) ||
       picture.isNull())
     return false;
-  slide_->setImage(picture);
+  slide_->SetImage(picture);
   slide_->show();
   return true;
 }
@@ -245,7 +245,7 @@ void Startup::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  stage_->openAtFirstSize();
+  stage_->OpenAtFirstSize();
 }
 
 }  // namespace tanvorel

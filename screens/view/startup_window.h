@@ -31,8 +31,8 @@ class ScaledStage;
 class SlideView : public QWidget {
  public:
   explicit SlideView(QWidget* parent = nullptr);
-  void setImage(const QImage& image);
-  const QImage& image() const { return image_; }
+  void SetImage(const QImage& image);
+  const QImage& Image() const { return image_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,12 +57,12 @@ class Startup : public QWidget, private SplashPort {
   // Shows the window and starts the first video and the music.
   void Open();
 
-  const SplashSequence& sequence() const { return sequence_; }
+  const SplashSequence& Sequence() const { return sequence_; }
 
   // The players; all null when the media back end cannot make players here
   // (see MediaBackEnd()).
   QVideoWidget* MediaPlayer1() const { return videoWidget_; }
-  QMediaPlayer* videoPlayer() const { return videoPlayer_; }
+  QMediaPlayer* VideoPlayer() const { return videoPlayer_; }
   QMediaPlayer* SoundTrack() const { return musicPlayer_; }
   SlideView* SlideImage() const { return slide_; }
   QTimer* SlideTimer() { return &slideTimer_; }

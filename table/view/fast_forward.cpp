@@ -27,9 +27,9 @@ FastForward::FastForward(TableWindow& table) : QObject(&table), table_(table) {
 FastForward::~FastForward() { qApp->removeEventFilter(this); }
 
 void FastForward::Start(bool whileSpaceHeld) {
-  if (Running() || table_.isClosed() || !table_.Notepad1()->continueVisible()) return;
+  if (Running() || table_.IsClosed() || !table_.Notepad1()->ContinueVisible()) return;
   whileSpaceHeld_ = whileSpaceHeld;
-  startChain_ = ChainOf(table_.match().State().MessageNumber);
+  startChain_ = ChainOf(table_.CurrentMatch().State().MessageNumber);
   qApp->installEventFilter(this);
   timer_.start();
 }
@@ -38,23 +38,23 @@ void FastForward::Stop() {
   if (!Running()) return;
   timer_.stop();
   qApp->removeEventFilter(this);
-  emit stopped();
+  emit Stopped();
 }
 
 void FastForward::Tick() {
-  if (table_.isClosed()) return Stop();
+  if (table_.IsClosed()) return Stop();
   // The pen writing a ball lets events run; the next press waits for it.
-  if (table_.PenShown() || table_.match().BookingBall()) return;
-  if (!table_.Notepad1()->continueVisible()) return Stop();
+  if (table_.PenShown() || table_.CurrentMatch().BookingBall()) return;
+  if (!table_.Notepad1()->ContinueVisible()) return Stop();
   table_.PressContinue();
   if (ShouldStopAfterPress()) Stop();
 }
 
 bool FastForward::ShouldStopAfterPress() const {
-  if (table_.isClosed() || !table_.Notepad1()->continueVisible()) return true;
+  if (table_.IsClosed() || !table_.Notepad1()->ContinueVisible()) return true;
   for (CardFace* face : table_.VisibleHandFaces())
     if (face->Playable()) return true;
-  const int chain = ChainOf(table_.match().State().MessageNumber);
+  const int chain = ChainOf(table_.CurrentMatch().State().MessageNumber);
   return StopsFastForward(chain) && chain != startChain_;
 }
 

@@ -26,10 +26,10 @@ class FastForward : public QObject {
   void Stop();
   bool Running() const { return timer_.isActive(); }
   // Tests that run through a whole innings press faster.
-  void setPace(int milliseconds) { timer_.setInterval(milliseconds); }
+  void SetPace(int milliseconds) { timer_.setInterval(milliseconds); }
 
  signals:
-  void stopped();
+  void Stopped();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,7 +12,7 @@ NameLabel::NameLabel(Qt::Alignment alignment, QWidget* parent) : QWidget(parent)
   setAttribute(Qt::WA_TranslucentBackground);
 }
 
-void NameLabel::setText(const QString& text) {
+void NameLabel::SetText(const QString& text) {
   // A name is one line: line breaks and other control characters show as spaces.
   const QString clean = ToQt(OneLine(FromQt(text)));
   if (clean == text_) return;
@@ -34,7 +34,7 @@ void NameLabel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void NameLabel::setOpaque(bool opaque) {
+void NameLabel::SetOpaque(bool opaque) {
   if (opaque == opaque_) return;
   opaque_ = opaque;
   update();
@@ -45,7 +45,7 @@ void NameLabel::paintEvent(QPaintEvent*) {
   if (opaque_) p.fillRect(rect(), background_);
   p.setPen(Qt::black);
   p.drawText(rect().adjusted(1, 0, -1, 0), static_cast<int>(alignment_ | Qt::AlignVCenter | Qt::TextSingleLine),
-             shownText());
+             ShownText());
 }
 
 }  // namespace tanvorel

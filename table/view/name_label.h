@@ -13,13 +13,13 @@ class NameLabel : public QWidget {
 
  public:
   NameLabel(Qt::Alignment alignment, QWidget* parent = nullptr);
-  void setText(const QString& text);
-  QString text() const { return text_; }
-  void setOpaque(bool opaque);
-  bool opaque() const { return opaque_; }
-  void setBackground(const QColor& colour) { background_ = colour; }
+  void SetText(const QString& text);
+  QString Text() const { return text_; }
+  void SetOpaque(bool opaque);
+  bool Opaque() const { return opaque_; }
+  void SetBackground(const QColor& colour) { background_ = colour; }
   // The text as painted, shortened to the width.
-  QString shownText() const { return shown_; }
+  QString ShownText() const { return shown_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

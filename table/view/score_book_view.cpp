@@ -43,22 +43,22 @@ QFont TeamFont(double s) {
 ScoreBookView::ScoreBookView(const ScoreSheet& sheet, QWidget* parent)
     : QWidget(parent), sheet_(sheet), picture_(ScoreBookPicture()) {
   setAccessibleName("Score book");
-  setHomeTeamName(kDefaultPlayerName);
+  SetHomeTeamName(kDefaultPlayerName);
 }
 
-QRectF ScoreBookView::labelRect(SheetLabel label, int index) const {
+QRectF ScoreBookView::LabelRect(SheetLabel label, int index) const {
   return LocalRect(SheetLabelRect(label, index), ScaledStage::ScaleOf(this));
 }
 
 void ScoreBookView::CaptionChanged(SheetLabel label, int index) {
   if (index < 1 || index > ScoreSheet::Count(label)) return;
   const int margin = static_cast<int>(std::ceil(3 * ScaledStage::ScaleOf(this)));
-  update(labelRect(label, index).toAlignedRect().adjusted(-margin, -margin, margin, margin));
+  update(LabelRect(label, index).toAlignedRect().adjusted(-margin, -margin, margin, margin));
 }
 
-QString ScoreBookView::caption(SheetLabel label, int index) const { return ToQt(sheet_.Caption(label, index)); }
+QString ScoreBookView::Caption(SheetLabel label, int index) const { return ToQt(sheet_.Caption(label, index)); }
 
-void ScoreBookView::setHomeTeamName(const QString& name) {
+void ScoreBookView::SetHomeTeamName(const QString& name) {
   homeTeam_ = name;
   ElideHomeTeam();
   update();
@@ -75,7 +75,7 @@ void ScoreBookView::ElideHomeTeam() {
 
 void ScoreBookView::resizeEvent(QResizeEvent*) { ElideHomeTeam(); }
 
-QString ScoreBookView::teamName(int index) const {
+QString ScoreBookView::TeamName(int index) const {
   if (index < 0 || index >= static_cast<int>(kTeamNameLabels.size())) return {};
   const char* text = kTeamNameLabels[static_cast<std::size_t>(index)].text;
   return text ? QString::fromLatin1(text) : homeTeam_;
@@ -85,7 +85,7 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.setRenderHint(QPainter::TextAntialiasing);
-  picture_->draw(p, QRectF(rect()));
+  picture_->Draw(p, QRectF(rect()));
 
   const QRect dirty = event->rect();
   const double s = ScaledStage::ScaleOf(this);
@@ -95,7 +95,7 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
     for (int i = 1; i <= ScoreSheet::Count(label); ++i) {
       const std::string& text = sheet_.Caption(label, i);
       if (text.empty()) continue;
-      const QRectF r = labelRect(label, i);
+      const QRectF r = LabelRect(label, i);
       if (!r.toAlignedRect().intersects(dirty)) continue;
       p.drawText(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), Qt::AlignCenter, ToQt(text));
     }
@@ -108,7 +108,7 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
   p.setPen(Qt::black);
   for (std::size_t i = 0; i < kTeamNameLabels.size(); ++i) {
     const QRectF r = LocalRect(kTeamNameLabels[i].rect, s);
-    const QString text = teamName(static_cast<int>(i));
+    const QString text = TeamName(static_cast<int>(i));
     if (i == 0) {
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, homeTeamShown_);
     } else {

@@ -21,13 +21,13 @@ class ScoreBookView : public QWidget {
 
   // A caption of the sheet has been written: its box is drawn again.
   void CaptionChanged(SheetLabel label, int index);
-  QString caption(SheetLabel label, int index) const;
-  void setHomeTeamName(const QString& name);
-  QString teamName(int index) const;  // TeamName(0..11)
-  QString homeTeamShown() const { return homeTeamShown_; }
+  QString Caption(SheetLabel label, int index) const;
+  void SetHomeTeamName(const QString& name);
+  QString TeamName(int index) const;  // TeamName(0..11)
+  QString HomeTeamShown() const { return homeTeamShown_; }
 
   // Where a label lies in this widget, in pixels.
-  QRectF labelRect(SheetLabel label, int index) const;
+  QRectF LabelRect(SheetLabel label, int index) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

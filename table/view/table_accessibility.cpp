@@ -88,7 +88,7 @@ TableAccessibility::TableAccessibility(TableWindow& table) : table_(table) {
   for (std::size_t side = 0; side < 3; ++side) {
     // An empty label over the row: it draws nothing and takes no clicks,
     // and stands for the whole hand.
-    auto* row = table.Stage()->place(new QLabel(&table), Union(*rows[side]));
+    auto* row = table.Stage()->Place(new QLabel(&table), Union(*rows[side]));
     row->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->lower();
     row->hide();
@@ -97,7 +97,7 @@ TableAccessibility::TableAccessibility(TableWindow& table) : table_(table) {
 }
 
 void TableAccessibility::CardsShown(int viewingPosition) {
-  const MatchState& s = table_.match().State();
+  const MatchState& s = table_.CurrentMatch().State();
   for (int slot = 1; slot <= 9; ++slot) {
     CardFace* face = table_.CardGraphic(slot);
     const std::string name = face->PictureShown() ? FaceName(s, face->ShownType(), face->ShownCard()) : std::string();
@@ -119,7 +119,7 @@ void TableAccessibility::CardsShown(int viewingPosition) {
 
 void TableAccessibility::PlayedCardShown(int position) {
   if (position < 1 || position > 4) return;
-  const MatchState& s = table_.match().State();
+  const MatchState& s = table_.CurrentMatch().State();
   CardFace* face = table_.PlayedCard(position);
   const std::string name = face->PictureShown() ? FaceName(s, face->ShownType(), face->ShownCard()) : std::string();
   const std::string& player = s.PlayerName[static_cast<std::size_t>(PersonAtPosition(s.CurrentPlayer, position))];
@@ -130,12 +130,12 @@ void TableAccessibility::NamesShown(const std::array<bool, 5>& marked) {
   marked_ = marked;
   for (int person = 1; person <= 4; ++person) {
     NameLabel* label = table_.PlayerName2(person);
-    label->setAccessibleName(ToQt(NameLabelText(FromQt(label->text()), marked[static_cast<std::size_t>(person)])));
+    label->setAccessibleName(ToQt(NameLabelText(FromQt(label->Text()), marked[static_cast<std::size_t>(person)])));
   }
 }
 
 void TableAccessibility::ScoreShown() {
-  table_.ScoreBook()->setAccessibleDescription(ToQt(ScoreSummary(table_.match().State(), table_.match().Sheet())));
+  table_.ScoreBook()->setAccessibleDescription(ToQt(ScoreSummary(table_.CurrentMatch().State(), table_.CurrentMatch().Sheet())));
 }
 
 }  // namespace tanvorel

@@ -190,9 +190,9 @@ bool TableKeyboard::CardAwaited() const {
 std::vector<QWidget*> TableKeyboard::Stops() const {
   std::vector<QWidget*> stops;
   Notepad* notepad = table_.Notepad1();
-  stops.push_back(notepad->messageElement());
-  if (notepad->continueVisible()) stops.push_back(notepad->continueButton());
-  stops.push_back(notepad->backButton());
+  stops.push_back(notepad->MessageElement());
+  if (notepad->ContinueVisible()) stops.push_back(notepad->ContinueButton());
+  stops.push_back(notepad->BackButton());
   // The two mode buttons are one stop, the one selected, as a radio group is.
   stops.push_back(table_.opt_PlayOrDemo(table_.opt_PlayOrDemo(1)->isChecked() ? 1 : 0));
   if (!table_.HScroll1()->isHidden()) stops.push_back(table_.HScroll1());
@@ -227,7 +227,7 @@ bool TableKeyboard::FocusNext(bool next) {
 }
 
 void TableKeyboard::RestOnMessage() {
-  table_.Notepad1()->messageElement()->setFocus(Qt::OtherFocusReason);
+  table_.Notepad1()->MessageElement()->setFocus(Qt::OtherFocusReason);
   marks_->Refresh();
 }
 
@@ -262,8 +262,8 @@ void TableKeyboard::PlayFace(CardFace* face) {
 
 void TableKeyboard::ShowHint() {
   if (!CardAwaited()) return;
-  const MatchState& s = table_.match().State();
-  const int slot = table_.match().ComputerChoice(s.CurrentPlayer);
+  const MatchState& s = table_.CurrentMatch().State();
+  const int slot = table_.CurrentMatch().ComputerChoice(s.CurrentPlayer);
   CardFace* face = FaceForSlot(slot);
   const std::vector<CardFace*> faces = table_.VisibleHandFaces();
   const auto at = std::find(faces.begin(), faces.end(), face);
@@ -271,18 +271,18 @@ void TableKeyboard::ShowHint() {
   hintSlot_ = key > 0 ? slot : 0;
   if (hintSlot_) markedSlot_ = slot;
   // Said on the notepad's message, where the keyboard rests for it.
-  table_.Notepad1()->announce(ToQt(HintText(key, face ? FromQt(face->accessibleName()) : std::string())));
-  if (QApplication::focusWidget() != table_.Notepad1()->messageElement()) RestOnMessage();
+  table_.Notepad1()->Announce(ToQt(HintText(key, face ? FromQt(face->accessibleName()) : std::string())));
+  if (QApplication::focusWidget() != table_.Notepad1()->MessageElement()) RestOnMessage();
   marks_->Refresh();
 }
 
 void TableKeyboard::SpeakScore() {
-  table_.Notepad1()->announce(ToQt(ScoreSummary(table_.match().State(), table_.match().Sheet())));
-  if (QApplication::focusWidget() != table_.Notepad1()->messageElement()) RestOnMessage();
+  table_.Notepad1()->Announce(ToQt(ScoreSummary(table_.CurrentMatch().State(), table_.CurrentMatch().Sheet())));
+  if (QApplication::focusWidget() != table_.Notepad1()->MessageElement()) RestOnMessage();
 }
 
 bool TableKeyboard::KeyPressed(QKeyEvent* event) {
-  if (table_.isClosed()) return false;
+  if (table_.IsClosed()) return false;
   const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   if (mods != Qt::NoModifier) return false;
   QWidget* focus = QApplication::focusWidget();
@@ -301,7 +301,7 @@ bool TableKeyboard::KeyPressed(QKeyEvent* event) {
         button->click();
         return true;
       }
-      if (table_.Notepad1()->continueVisible()) {
+      if (table_.Notepad1()->ContinueVisible()) {
         // From the hand, back to the message first, so that the next one is read.
         if (FocusedFace()) RestOnMessage();
         table_.PressContinue();
@@ -323,7 +323,7 @@ bool TableKeyboard::KeyPressed(QKeyEvent* event) {
       if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QScrollBar*>(focus)) return false;
       MoveMarker(event->key() == Qt::Key_Left ? -1 : 1);
       return true;
-    case Qt::Key_D: table_.opt_PlayOrDemo(table_.match().State().DemoMode ? 0 : 1)->click(); return true;
+    case Qt::Key_D: table_.opt_PlayOrDemo(table_.CurrentMatch().State().DemoMode ? 0 : 1)->click(); return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
     case Qt::Key_Minus:

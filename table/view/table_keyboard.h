@@ -67,8 +67,8 @@ class TableKeyboard : public QObject {
   bool MarkerShown() const;
   CardFace* MarkedFace() const;
   CardFace* HintedFace() const;
-  FastForward& fastForward() { return *fastForward_; }
-  KeyboardMarks* marks() const { return marks_; }
+  FastForward& FastForwarder() { return *fastForward_; }
+  KeyboardMarks* Marks() const { return marks_; }
 
  private:
   void MoveMarker(int step);

@@ -37,7 +37,7 @@ class PenOverlay : public QWidget {
     setAttribute(Qt::WA_NoSystemBackground);
     hide();
   }
-  void placeTip(int x, int y) {
+  void PlaceTip(int x, int y) {
     const QRect before = PenBounds();
     tip_ = {x, y};
     update(before.united(PenBounds()));
@@ -89,7 +89,7 @@ class PauseRegistration {
 template <typename W>
 W* Place(W* widget, const TwipRect& r) {
   auto* stage = widget->parentWidget()->template findChild<ScaledStage*>(QString(), Qt::FindDirectChildrenOnly);
-  return stage->place(widget, r);
+  return stage->Place(widget, r);
 }
 
 QFont Comic(double points, bool bold = false) {
@@ -112,7 +112,7 @@ TableWindow::TableWindow(QWidget* parent) : QWidget(parent), match_(*this) {
   setMinimumSize(TwipsToPixelsRounded(kTableWidthTwips, kSmallestScale), TwipsToPixelsRounded(kTableHeightTwips, kSmallestScale));
   PaintWhite(this);
   stage_ = new ScaledStage(this, kTableWidthTwips, kTableHeightTwips);
-  connect(stage_, &ScaledStage::scaleChanged, this, &TableWindow::OnScaleChanged);
+  connect(stage_, &ScaledStage::ScaleChanged, this, &TableWindow::OnScaleChanged);
 
   BuildControls();
   accessibility_ = std::make_unique<TableAccessibility>(*this);
@@ -137,13 +137,32 @@ TableWindow::~TableWindow() {
 }
 
 void TableWindow::BuildControls() {
-  // Back to front: the title picture and the score book, the card backs, the
-  // played cards and the hand, then the notepad, labels and buttons, the pen.
+  // Back to front, since each control is created over the ones before it: the
+  // title picture and the score book, the card backs, the played cards and the
+  // hand, then the notepad, labels and buttons, the pen.
   title_ = Place(new PictureView(TitlePicture(), this), kTitleRect);
   title_->setAccessibleName("Tanvorel Card Cricket");
 
   scoreBook_ = Place(new ScoreBookView(match_.Sheet(), this), kScoreBookRect);
 
+  BuildCards();
+
+  notepad_ = Place(new class Notepad(this), kNotepadRect);
+  connect(notepad_, &Notepad::ContinuePressed, this, [this] { match_.Command1_Click(); });
+  connect(notepad_, &Notepad::BackPressed, this, [this] { match_.cmd_Previous_Click(); });
+
+  BuildNameLabels();
+  BuildRightsNotice();
+  BuildModeControls();
+  LayLabelsUnderCards();
+
+  pen_ = Place(new PenOverlay(this), TwipRect{0, 0, kTableWidthTwips, kTableHeightTwips});
+  pen_->setAccessibleName("Pen");
+}
+
+// The three hands of backs, the played cards, the fan and the card that
+// stands in for a card on its way; none of them shows before the first deal.
+void TableWindow::BuildCards() {
   for (int i = 0; i < 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
     backsOpposite_[k] = Place(new CardBack(this), kBacksOpposite[k]);
@@ -161,13 +180,13 @@ void TableWindow::BuildControls() {
     CardFace* played = playedCard_[static_cast<std::size_t>(k)];
     // A click on a played card is a click on a card face: while a message
     // waits it brings the reminder.
-    connect(played, &CardFace::pictureClicked, this, [this, played] { OnFaceClicked(played); });
+    connect(played, &CardFace::PictureClicked, this, [this, played] { OnFaceClicked(played); });
   }
   // The fan from left to right, each card lying over its left neighbour.
   for (int slot : kFanOrder) {
     CardFace* face = Place(new CardFace(this), kHandFan[static_cast<std::size_t>(slot)]);
     face->setAccessibleName(QString("Your card, slot %1").arg(slot));
-    connect(face, &CardFace::pictureClicked, this, [this, face] { OnFaceClicked(face); });
+    connect(face, &CardFace::PictureClicked, this, [this, face] { OnFaceClicked(face); });
     cardGraphic_[static_cast<std::size_t>(slot)] = face;
   }
   temporaryCard_ = Place(new CardFace(this), kTemporaryCardRect);
@@ -178,33 +197,36 @@ void TableWindow::BuildControls() {
   for (int k = 1; k <= 4; ++k) playedCard_[static_cast<std::size_t>(k)]->HidePicture();
   for (auto* row : {&backsLeft_, &backsOpposite_, &backsRight_})
     for (CardBack* back : *row) back->hide();
+}
 
-  notepad_ = Place(new class Notepad(this), kNotepadRect);
-  connect(notepad_, &Notepad::continuePressed, this, [this] { match_.Command1_Click(); });
-  connect(notepad_, &Notepad::backPressed, this, [this] { match_.cmd_Previous_Click(); });
-
+void TableWindow::BuildNameLabels() {
   const Qt::Alignment nameAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft,
                                           Qt::AlignHCenter};
   for (int person = 1; person <= 4; ++person) {
     auto* label = Place(new NameLabel(nameAlignments[person], this), kPlayerNameRects[static_cast<std::size_t>(person)]);
-    stage_->setDesignFont(label, Comic(9.75));
-    label->setOpaque(false);  // the names and their marks come with the set-up
+    stage_->SetDesignFont(label, Comic(9.75));
+    label->SetOpaque(false);  // the names and their marks come with the set-up
     playerName2_[static_cast<std::size_t>(person)] = label;
   }
+}
 
+void TableWindow::BuildRightsNotice() {
   copyright_ = Place(new QLabel(this), kCopyrightRect);
   copyright_->setAlignment(Qt::AlignRight | Qt::AlignTop);
   copyright_->setWordWrap(true);
   QFont arial("Arial");
   arial.setPointSizeF(8.25);
-  stage_->setDesignFont(copyright_, arial);
+  stage_->SetDesignFont(copyright_, arial);
   copyright_->setAccessibleName("Rights notice");
   copyright_->setAutoFillBackground(true);
   QPalette notice = copyright_->palette();
   notice.setColor(QPalette::Window, palette().color(QPalette::HighlightedText));
   notice.setColor(QPalette::WindowText, QColor(90, 90, 90));
   copyright_->setPalette(notice);
+}
 
+// Play or demo mode, and the demo's speed bar with its label.
+void TableWindow::BuildModeControls() {
   playMode_ = Place(new QRadioButton("Play Mode", this), kPlayModeRect);
   demoMode_ = Place(new QRadioButton("Demo Mode", this), kDemoModeRect);
   for (QRadioButton* b : {playMode_, demoMode_}) {
@@ -231,15 +253,14 @@ void TableWindow::BuildControls() {
   playMode_->setChecked(true);
   demoSpeedLabel_->hide();
   demoSpeed_->hide();
+}
 
-  // Text labels lie beneath every card, as the other labels lie over the
-  // score book: a card in the fan is never covered by a name or the notice.
+// Text labels lie beneath every card, as the other labels lie over the score
+// book: a card in the fan is never covered by a name or the notice.
+void TableWindow::LayLabelsUnderCards() {
   for (QWidget* label : std::initializer_list<QWidget*>{copyright_, playerName2_[1], playerName2_[2],
                                                         playerName2_[3], playerName2_[4], demoSpeedLabel_})
     label->stackUnder(backsOpposite_[0]);
-
-  pen_ = Place(new PenOverlay(this), TwipRect{0, 0, kTableWidthTwips, kTableHeightTwips});
-  pen_->setAccessibleName("Pen");
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
@@ -255,10 +276,10 @@ void TableWindow::keyPressEvent(QKeyEvent* event) {
 bool TableWindow::focusNextPrevChild(bool next) { return keyboard_ ? keyboard_->FocusNext(next) : QWidget::focusNextPrevChild(next); }
 
 void TableWindow::PressContinue() {
-  if (notepad_->continueVisible()) notepad_->continueButton()->click();
+  if (notepad_->ContinueVisible()) notepad_->ContinueButton()->click();
 }
 
-void TableWindow::PressBack() { notepad_->backButton()->click(); }
+void TableWindow::PressBack() { notepad_->BackButton()->click(); }
 
 std::vector<CardFace*> TableWindow::VisibleHandFaces() const {
   std::vector<CardFace*> faces;
@@ -298,7 +319,7 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
 void TableWindow::StartWarmingArt() {
   if (closed_) return;
   warmedFor_ = WarmKey();
-  const double s = stage_->scale();
+  const double s = stage_->Scale();
   auto pictureSize = [s](double scale, bool sideways) {
     const CardTwips size = CardSizeTwips(scale, sideways);
     return QSizeF(TwipsToPixels(size.width, s), TwipsToPixels(size.height, s));
@@ -307,7 +328,7 @@ void TableWindow::StartWarmingArt() {
   // hands, face up in the fan and played in the middle, and the backs. Every
   // face at every size would hold tens of megabytes for cards not in play.
   toWarm_.clear();
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   const MatchState& state = match_.State();
   for (int position = 1; position <= 4; ++position) {
     const FaceHolder* holder = position == 1 ? &art.Bowling() : position == 3 ? &art.Fielding() : &art.Batting();
@@ -322,10 +343,10 @@ void TableWindow::StartWarmingArt() {
   // through the hands, and their pictures would pile up.
   std::unordered_set<const Picture*> inPlay;
   for (const auto& [picture, size] : toWarm_) inPlay.insert(picture.get());
-  for (int k = 1; k <= 4; ++k) inPlay.insert(playedCard_[static_cast<std::size_t>(k)]->picture());
+  for (int k = 1; k <= 4; ++k) inPlay.insert(playedCard_[static_cast<std::size_t>(k)]->ShownPicture());
   for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
-    for (int n = 1; n <= holder->count(); ++n)
-      if (const PicturePtr face = holder->Card(n); !inPlay.count(face.get())) face->dropCache();
+    for (int n = 1; n <= holder->Count(); ++n)
+      if (const PicturePtr face = holder->Card(n); !inPlay.count(face.get())) face->DropCache();
   const BackHolder& backs = art.ImageForm();
   for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
     toWarm_.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
@@ -344,7 +365,7 @@ void TableWindow::WarmSomeArt() {
   while (!toWarm_.empty() && clock.elapsed() < 4) {
     const auto [picture, size] = toWarm_.back();
     toWarm_.pop_back();
-    if (picture && picture->prepare(size, dpr)) drewAhead_ = true;
+    if (picture && picture->Prepare(size, dpr)) drewAhead_ = true;
   }
   if (toWarm_.empty()) {
     warmTimer_.stop();
@@ -357,7 +378,7 @@ void TableWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (centred_) return;
   centred_ = true;
-  stage_->openAtFirstSize();
+  stage_->OpenAtFirstSize();
 }
 
 void TableWindow::OnScaleChanged() {
@@ -381,7 +402,7 @@ std::array<int, 38> TableWindow::WarmKey() const {
   for (std::size_t position = 1; position <= 4; ++position)
     for (std::size_t slot = 1; slot <= 9; ++slot) key[(position - 1) * 9 + slot - 1] = state.Hand[position][slot];
   key[36] = state.CurrentPlayer;
-  key[37] = static_cast<int>(std::lround(stage_->scale() * 1000));
+  key[37] = static_cast<int>(std::lround(stage_->Scale() * 1000));
   return key;
 }
 
@@ -394,18 +415,18 @@ void TableWindow::DrawShownAhead() {
   wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
   wanted.emplace_back(NotepadPagePicture().get(), QSizeF(notepad_->size()));
   for (CardFace* face : cardGraphic_)
-    if (face && face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
+    if (face && face->PictureShown()) wanted.emplace_back(face->ShownPicture(), face->PictureRect().size());
   for (int k = 1; k <= 4; ++k) {
     CardFace* face = playedCard_[static_cast<std::size_t>(k)];
-    if (face->PictureShown()) wanted.emplace_back(face->picture(), face->PictureRect().size());
+    if (face->PictureShown()) wanted.emplace_back(face->ShownPicture(), face->PictureRect().size());
   }
   for (const auto* row : {&backsLeft_, &backsOpposite_, &backsRight_})
     for (CardBack* back : *row)
-      if (!back->isHidden() && back->PictureShown()) wanted.emplace_back(back->picture(), back->PictureRect().size());
+      if (!back->isHidden() && back->PictureShown()) wanted.emplace_back(back->ShownPicture(), back->PictureRect().size());
   Picture::PrepareAll(wanted, devicePixelRatioF());
 }
 
-double TableWindow::Scale() const { return stage_->scale(); }
+double TableWindow::Scale() const { return stage_->Scale(); }
 
 void TableWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
@@ -413,7 +434,7 @@ void TableWindow::paintEvent(QPaintEvent*) {
   // The table's edges, on the stage and cut off at its edges.
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const double s = stage_->scale();
+  const double s = stage_->Scale();
   p.translate(stage_->pos());
   p.setClipRect(QRect(QPoint(0, 0), stage_->size()));
   p.setPen(QPen(Qt::black, s));
@@ -471,7 +492,7 @@ void TableWindow::SetPenVisible(bool visible) {
 bool TableWindow::PenShown() const { return !pen_->isHidden(); }
 
 void TableWindow::PlacePen(int x, int y) {
-  pen_->placeTip(x, y);
+  pen_->PlaceTip(x, y);
   if (closed_) return;
   // Wait 100 ms while the window goes on serving events; a close ends the wait.
   QEventLoop pause;
@@ -484,12 +505,12 @@ void TableWindow::PlacePen(int x, int y) {
 }
 
 void TableWindow::SetNotepadText(const std::string& text) {
-  notepad_->setHelpMessage(ToQt(text));
+  notepad_->SetHelpMessage(ToQt(text));
   RefreshPlayable();
 }
 
 void TableWindow::SetContinueVisible(bool visible) {
-  notepad_->setContinueVisible(visible);
+  notepad_->SetContinueVisible(visible);
   RefreshPlayable();
 }
 
@@ -519,7 +540,7 @@ int TableWindow::DemoSpeed() const { return demoSpeed_->value(); }
 
 void TableWindow::SetHighlight(const std::array<bool, 5>& marked) {
   for (int person = 1; person <= 4; ++person)
-    playerName2_[static_cast<std::size_t>(person)]->setOpaque(marked[static_cast<std::size_t>(person)]);
+    playerName2_[static_cast<std::size_t>(person)]->SetOpaque(marked[static_cast<std::size_t>(person)]);
   accessibility_->NamesShown(marked);
   // The mark follows every change of the awaited position; so does the glow.
   RefreshPlayable();
@@ -544,12 +565,12 @@ std::string TableWindow::AskPlayerName(const std::string& prompt, const std::str
 }
 
 void TableWindow::SetPlayerNameLabel(int person, const std::string& name) {
-  if (person >= 1 && person <= 4) playerName2_[static_cast<std::size_t>(person)]->setText(ToQt(name));
+  if (person >= 1 && person <= 4) playerName2_[static_cast<std::size_t>(person)]->SetText(ToQt(name));
   accessibility_->NamesShown();
 }
 
 void TableWindow::SetHomeTeamName(const std::string& name) {
-  scoreBook_->setHomeTeamName(ToQt(name));
+  scoreBook_->SetHomeTeamName(ToQt(name));
   accessibility_->ScoreShown();
 }
 
@@ -565,26 +586,26 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   // running inside it (a pen pause, the name prompt, a chain of messages).
   match_.DetachTable();
   autoPlayTimer_.stop();
-  keyboard_->fastForward().Stop();
+  keyboard_->FastForwarder().Stop();
   warmTimer_.stop();
   settleTimer_.stop();
   warming_ = false;
   toWarm_.clear();
-  notepad_->flashTimer()->stop();
+  notepad_->FlashTimer()->stop();
   for (QEventLoop* pause : pauses_) pause->quit();
   pen_->hide();
   if (nameDialog_) nameDialog_->reject();
   RefreshPlayable();
   // The farewell shows first, then the card art is let go.
-  emit tableClosed();
-  ArtLibrary::instance().ReleaseForClosing();
+  emit TableClosed();
+  ArtLibrary::Instance().ReleaseForClosing();
   FinishIfDone();
 }
 
 void TableWindow::FinishIfDone() {
   if (!closed_ || finished_ || !pauses_.empty() || inSetUp_ || nameDialog_) return;
   finished_ = true;
-  emit finished();
+  emit Finished();
 }
 
 }  // namespace tanvorel

@@ -43,13 +43,13 @@ class TableWindow : public QWidget, public TableOps {
   // report when it could not be loaded (nothing after the loading has run).
   std::optional<CatalogueError> OpenAndSetUp(const SetUpOptions& options);
 
-  Match& match() { return match_; }
-  const Match& match() const { return match_; }
+  Match& CurrentMatch() { return match_; }
+  const Match& CurrentMatch() const { return match_; }
   // True once the window has closed (the match is over for good).
-  bool isClosed() const { return closed_; }
+  bool IsClosed() const { return closed_; }
   // How long each stop of the pen lasts (100 ms); tests that drive many
   // matches shorten it. The pause always lets events run.
-  void setPenPause(int milliseconds) { penPauseMs_ = milliseconds; }
+  void SetPenPause(int milliseconds) { penPauseMs_ = milliseconds; }
 
   // The controls, by their names on the table.
   CardFace* CardGraphic(int slot) const { return cardGraphic_.at(static_cast<std::size_t>(slot)); }
@@ -102,11 +102,11 @@ class TableWindow : public QWidget, public TableOps {
 
  signals:
   // The window has closed, by any means; emitted once.
-  void tableClosed();
+  void TableClosed();
   // The window has closed and nothing runs inside it any more (no pen pause,
   // no name prompt, no set-up): whoever owns it may delete it now, with
   // deleteLater. Emitted once, at or after tableClosed.
-  void finished();
+  void Finished();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -120,6 +120,11 @@ class TableWindow : public QWidget, public TableOps {
   friend class FastForward;
 
   void BuildControls();
+  void BuildCards();
+  void BuildNameLabels();
+  void BuildRightsNotice();
+  void BuildModeControls();
+  void LayLabelsUnderCards();
   void PressContinue();
   void PressBack();
   void OnFaceClicked(CardFace* face);

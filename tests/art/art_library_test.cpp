@@ -24,9 +24,9 @@ class ArtLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InstallFontSubstitutions();
-    ArtLibrary::instance().ReleaseForClosing();
+    ArtLibrary::Instance().ReleaseForClosing();
   }
-  void TearDown() override { ArtLibrary::instance().ReleaseForClosing(); }
+  void TearDown() override { ArtLibrary::Instance().ReleaseForClosing(); }
 };
 
 QImage DrawInto(const Picture& picture, QSize logical, double dpr) {
@@ -34,7 +34,7 @@ QImage DrawInto(const Picture& picture, QSize logical, double dpr) {
   image.setDevicePixelRatio(dpr);
   image.fill(Qt::transparent);
   QPainter p(&image);
-  picture.draw(p, QRectF(QPointF(0, 0), QSizeF(logical)));
+  picture.Draw(p, QRectF(QPointF(0, 0), QSizeF(logical)));
   return image;
 }
 
@@ -44,22 +44,22 @@ QByteArray Digest(const QImage& image) {
 }
 
 TEST_F(ArtLibraryTest, HoldersAreBuiltOnceAndShared) {
-  ArtLibrary& art = ArtLibrary::instance();
-  for (Holder h : {Holder::Bowling, Holder::Batting, Holder::Fielding, Holder::ImageForm}) EXPECT_FALSE(art.isLoaded(h));
+  ArtLibrary& art = ArtLibrary::Instance();
+  for (Holder h : {Holder::Bowling, Holder::Batting, Holder::Fielding, Holder::ImageForm}) EXPECT_FALSE(art.IsLoaded(h));
 
   const FaceHolder* bowling = &art.Bowling();
-  EXPECT_TRUE(art.isLoaded(Holder::Bowling));
-  EXPECT_FALSE(art.isLoaded(Holder::Batting));
+  EXPECT_TRUE(art.IsLoaded(Holder::Bowling));
+  EXPECT_FALSE(art.IsLoaded(Holder::Batting));
   EXPECT_EQ(&art.Bowling(), bowling);
   EXPECT_EQ(art.Bowling().Card(7), bowling->Card(7));
-  EXPECT_EQ(art.Bowling().count(), 40);
-  EXPECT_EQ(art.Batting().count(), 60);
-  EXPECT_EQ(art.Fielding().count(), 60);
+  EXPECT_EQ(art.Bowling().Count(), 40);
+  EXPECT_EQ(art.Batting().Count(), 60);
+  EXPECT_EQ(art.Fielding().Count(), 60);
   for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()}) {
     EXPECT_EQ(holder->Card(0), nullptr);
     EXPECT_EQ(holder->Card(-1), nullptr);
-    EXPECT_EQ(holder->Card(holder->count() + 1), nullptr);
-    for (int n = 1; n <= holder->count(); ++n) ASSERT_NE(holder->Card(n), nullptr) << n;
+    EXPECT_EQ(holder->Card(holder->Count() + 1), nullptr);
+    for (int n = 1; n <= holder->Count(); ++n) ASSERT_NE(holder->Card(n), nullptr) << n;
   }
   const PicturePtr back = art.ImageForm().Back(BackName::FieldingCardBackHorz);
   EXPECT_EQ(art.ImageForm().Back(BackName::FieldingCardBackHorz), back);
@@ -67,34 +67,34 @@ TEST_F(ArtLibraryTest, HoldersAreBuiltOnceAndShared) {
   // A control that still holds a picture keeps it through a release; the
   // next request builds a new holder.
   const PicturePtr held = art.Bowling().Card(7);
-  const QByteArray before = Digest(held->render(QSize(88, 136)));
+  const QByteArray before = Digest(held->Render(QSize(88, 136)));
   art.Release(Holder::Bowling);
-  EXPECT_FALSE(art.isLoaded(Holder::Bowling));
-  EXPECT_TRUE(art.isLoaded(Holder::Batting));
-  EXPECT_EQ(Digest(held->render(QSize(88, 136))), before);
+  EXPECT_FALSE(art.IsLoaded(Holder::Bowling));
+  EXPECT_TRUE(art.IsLoaded(Holder::Batting));
+  EXPECT_EQ(Digest(held->Render(QSize(88, 136))), before);
   EXPECT_NE(art.Bowling().Card(7), held);
-  EXPECT_EQ(Digest(art.Bowling().Card(7)->render(QSize(88, 136))), before);
+  EXPECT_EQ(Digest(art.Bowling().Card(7)->Render(QSize(88, 136))), before);
 
   art.ReleaseForClosing();
-  for (Holder h : {Holder::Bowling, Holder::Batting, Holder::Fielding, Holder::ImageForm}) EXPECT_FALSE(art.isLoaded(h));
-  EXPECT_EQ(art.bytes(Holder::Batting), 0u);
+  for (Holder h : {Holder::Bowling, Holder::Batting, Holder::Fielding, Holder::ImageForm}) EXPECT_FALSE(art.IsLoaded(h));
+  EXPECT_EQ(art.Bytes(Holder::Batting), 0u);
 }
 
 TEST_F(ArtLibraryTest, EveryPictureHasItsDesignedSize) {
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
-    for (int n = 1; n <= holder->count(); ++n) EXPECT_EQ(holder->Card(n)->size(), QSize(169, 263)) << n;
+    for (int n = 1; n <= holder->Count(); ++n) EXPECT_EQ(holder->Card(n)->Size(), QSize(169, 263)) << n;
   const std::tuple<BackName, QSize> backs[] = {
       {BackName::BowlingCardBackVert, {114, 177}}, {BackName::BattingCardBackVert, {114, 177}},
       {BackName::FieldingCardBackVert, {114, 177}}, {BackName::BowlingCardBackHorz, {177, 114}},
       {BackName::BattingCardBackHorz, {177, 114}}, {BackName::FieldingCardBackHorz, {177, 114}}};
-  for (const auto& [name, size] : backs) EXPECT_EQ(art.ImageForm().Back(name)->size(), size);
+  for (const auto& [name, size] : backs) EXPECT_EQ(art.ImageForm().Back(name)->Size(), size);
   const std::tuple<PicturePtr, QSize> others[] = {
       {TitlePicture(), {625, 228}},        {ScoreBookPicture(), {990, 832}},   {NotepadPagePicture(), {192, 222}},
       {FarewellBoxPicture(), {344, 270}},  {FarewellBatterPicture(), {280, 624}}, {DefaultFacePicture(), {337, 526}},
       {DefaultBackPicture(), {114, 177}}};
   for (const auto& [picture, size] : others) {
-    EXPECT_EQ(picture->size(), size);
+    EXPECT_EQ(picture->Size(), size);
     EXPECT_EQ(picture, [&] { return picture; }());  // kept, not rebuilt
   }
   EXPECT_EQ(TitlePicture(), TitlePicture());
@@ -105,12 +105,12 @@ TEST_F(ArtLibraryTest, EveryPictureHasItsDesignedSize) {
 // Faces with the same entry in the face table look the same; faces with
 // different entries look different. None is blank.
 TEST_F(ArtLibraryTest, FacesDifferExactlyWhereTheirCardsDiffer) {
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   std::map<QByteArray, std::string> seen;  // look -> card
   std::set<std::string> cards;
   auto check = [&](const FaceHolder& holder, const std::string& type, auto key) {
-    for (int n = 1; n <= holder.count(); ++n) {
-      const QImage image = holder.Card(n)->render(QSize(88, 136));
+    for (int n = 1; n <= holder.Count(); ++n) {
+      const QImage image = holder.Card(n)->Render(QSize(88, 136));
       ASSERT_FALSE(image.isNull());
       std::map<QRgb, int> colours;
       for (int y = 0; y < image.height(); y += 2)
@@ -151,7 +151,7 @@ bool CatchRed(QRgb pixel) { return qRed(pixel) > 180 && qGreen(pixel) < 90 && qB
 // size: the bowling band, the batting tab and face colour, the fielding face
 // colour and catching hand.
 TEST_F(ArtLibraryTest, FacesShowSideGroupAndCatchingHand) {
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   const std::map<CardGroup, QColor> group = {{CardGroup::Blue, QColor(0x1e, 0x63, 0xc4)},
                                              {CardGroup::Orange, QColor(0xf0, 0x7e, 0x12)},
                                              {CardGroup::Purple, QColor(0x7b, 0x3a, 0xb3)},
@@ -161,17 +161,17 @@ TEST_F(ArtLibraryTest, FacesShowSideGroupAndCatchingHand) {
                                            {CardSide::None, QColor(0xcc, 0x1f, 0x2d)}};
   const QPoint band(150, 3), edge(4, 180), tab(55, 50), palm(72, 38);
   for (int n = 1; n <= 40; ++n) {
-    const QImage face = art.Bowling().Card(n)->render(QSize(169, 263));
+    const QImage face = art.Bowling().Card(n)->Render(QSize(169, 263));
     EXPECT_TRUE(Near(face.pixel(band), side.at(BowlingFaces()[n - 1].side), 12)) << "bowling " << n;
     EXPECT_TRUE(Near(face.pixel(edge), side.at(BowlingFaces()[n - 1].side), 12)) << "bowling " << n;
   }
   for (int n = 1; n <= 60; ++n) {
-    const QImage face = art.Batting().Card(n)->render(QSize(169, 263));
+    const QImage face = art.Batting().Card(n)->Render(QSize(169, 263));
     EXPECT_TRUE(Near(face.pixel(tab), side.at(BattingFaces()[n - 1].tab), 12)) << "batting " << n;
     EXPECT_TRUE(Near(face.pixel(edge), group.at(BattingFaces()[n - 1].group), 12)) << "batting " << n;
   }
   for (int n = 1; n <= 60; ++n) {
-    const QImage face = art.Fielding().Card(n)->render(QSize(169, 263));
+    const QImage face = art.Fielding().Card(n)->Render(QSize(169, 263));
     EXPECT_TRUE(Near(face.pixel(edge), group.at(FieldingFaces()[n - 1].group), 12)) << "fielding " << n;
     EXPECT_EQ(CatchRed(face.pixel(palm)), FieldingFaces()[n - 1].catching) << "fielding " << n;
   }
@@ -180,24 +180,24 @@ TEST_F(ArtLibraryTest, FacesShowSideGroupAndCatchingHand) {
 // draw() through the cache gives the pixels of a fresh vector rendering at
 // the painter's device pixel size, and keeps one image per size.
 TEST_F(ArtLibraryTest, CachedDrawMatchesVectorRendering) {
-  const PicturePtr face = ArtLibrary::instance().Fielding().Card(37);
-  face->dropCache();
+  const PicturePtr face = ArtLibrary::Instance().Fielding().Card(37);
+  face->DropCache();
   for (double dpr : {1.0, 2.0}) {
     const QImage drawn = DrawInto(*face, QSize(88, 136), dpr);
-    EXPECT_EQ(Digest(drawn), Digest(face->render(QSize(88, 136) * dpr, dpr))) << "dpr " << dpr;
+    EXPECT_EQ(Digest(drawn), Digest(face->Render(QSize(88, 136) * dpr, dpr))) << "dpr " << dpr;
     EXPECT_EQ(Digest(DrawInto(*face, QSize(88, 136), dpr)), Digest(drawn)) << "dpr " << dpr;  // from the cache
   }
-  EXPECT_EQ(face->cacheBytes(), std::size_t(88 * 136 * 4 + 176 * 272 * 4));
-  face->prepare(QSizeF(79.3, 122.4), 1);  // a played card's size
-  EXPECT_EQ(face->cacheBytes(), std::size_t(88 * 136 * 4 + 176 * 272 * 4 + 79 * 122 * 4));
+  EXPECT_EQ(face->CacheBytes(), std::size_t(88 * 136 * 4 + 176 * 272 * 4));
+  face->Prepare(QSizeF(79.3, 122.4), 1);  // a played card's size
+  EXPECT_EQ(face->CacheBytes(), std::size_t(88 * 136 * 4 + 176 * 272 * 4 + 79 * 122 * 4));
   for (int h = 100; h < 100 + int(Picture::kMaxCachedSizes) + 5; ++h) DrawInto(*face, QSize(h * 169 / 263, h), 1);
-  EXPECT_LE(face->cacheBytes(), Picture::kMaxCachedSizes * 120 * 77 * 4);
+  EXPECT_LE(face->CacheBytes(), Picture::kMaxCachedSizes * 120 * 77 * 4);
 }
 
 // Each label of the score sheet lands in a box of the picture: no ruling
 // crosses the middle of the label, and ruling closes it in on all four sides.
 TEST_F(ArtLibraryTest, ScoreBookBoxesSitUnderTheLabels) {
-  const QImage book = ScoreBookPicture()->render(QSize(990, 832));
+  const QImage book = ScoreBookPicture()->Render(QSize(990, 832));
   auto ruling = [&](int x, int y) {
     const QRgb p = book.pixel(x, y);
     return qBlue(p) - qRed(p) > 45 && qBlue(p) > 100;

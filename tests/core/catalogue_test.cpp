@@ -256,7 +256,9 @@ TEST_F(BadCatalogueFile, TheBoundOnSizeHoldsAtItsEdge) {
   for (const Case& c : cases) {
     const CatalogueResult result = LoadCatalogueFile(Write(c.name, c.content));
     EXPECT_EQ(result.ok(), c.loads) << c.name << (result.error ? ": " + result.error->Report() : "");
-    if (c.loads && result.ok()) EXPECT_EQ((*result.catalogue)[3][60], (CardRecord{6, "Green", ""})) << c.name;
+    if (c.loads && result.ok()) {
+      EXPECT_EQ((*result.catalogue)[3][60], (CardRecord{6, "Green", ""})) << c.name;
+    }
     if (!c.loads && result.error) {
       EXPECT_EQ(result.error->kind, CatalogueErrorKind::TooLarge) << c.name;
     }

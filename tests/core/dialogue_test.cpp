@@ -46,7 +46,7 @@ TEST_F(MatchTest, StateRightAfterSetUp) {
 }
 
 TEST_F(MatchTest, NamesAreKeptAsTyped) {
-  for (const std::string name : {std::string(), std::string("  Ann  ")}) {
+  for (const std::string& name : {std::string(), std::string("  Ann  ")}) {
     Restart(name);
     EXPECT_EQ(S().PlayerName[2], name);
     EXPECT_EQ(table->nameLabels[2], name);

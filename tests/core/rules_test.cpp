@@ -214,7 +214,7 @@ TEST_F(Delivery, BowledAndLbwLines) {
   Bowl({4, "Black", ""});
   Bat({2, "Grey", "Blue"});
   EXPECT_EQ(S().MessageLine[9],
-            "HOWZAT??!!\r\rThe batter failed to play on the same side as the delivery (colours don't match)\rBOWLED");
+            "HOWZAT?\?!!\r\rThe batter failed to play on the same side as the delivery (colours don't match)\rBOWLED");
   Fresh();
   Bowl({4, "Black", ""});
   Bat({4, "Black", "Blue"});

@@ -61,7 +61,9 @@ TEST(CardNames, EveryCardCarriesItsCatalogueValueAndItsFaceTableName) {
       const std::string kind = type == 1 ? "Bowling card: " : type == 3 ? "Fielding card: " : "Batting card: ";
       ASSERT_EQ(name.rfind(kind, 0), 0u) << name;
       EXPECT_NE(name.find(std::string(faceName)), std::string::npos) << name;
-      if (type != 1 || record.Number != 0) EXPECT_EQ(name.substr(kind.size(), name.find(',') - kind.size()), std::to_string(record.Number)) << name;
+      if (type != 1 || record.Number != 0) {
+        EXPECT_EQ(name.substr(kind.size(), name.find(',') - kind.size()), std::to_string(record.Number)) << name;
+      }
       EXPECT_EQ(name.find("catching hand") != std::string::npos, type == 3 && record.Feature == "Catch") << name;
     }
   }

@@ -26,20 +26,22 @@ TEST_F(BadNames, EveryLabelStaysReadable) {
     // The labels: one line, cut with an ellipsis when too long for their box.
     NameLabel* label = table->PlayerName2(2);
     const QFontMetrics metrics(label->font());
-    EXPECT_LE(metrics.horizontalAdvance(label->shownText()), label->width());
-    EXPECT_FALSE(label->shownText().contains(QChar('\n')));
+    EXPECT_LE(metrics.horizontalAdvance(label->ShownText()), label->width());
+    EXPECT_FALSE(label->ShownText().contains(QChar('\n')));
     if (name.size() > 100) {
-      EXPECT_TRUE(label->shownText().endsWith(QChar(0x2026)));
-      EXPECT_TRUE(table->ScoreBook()->homeTeamShown().endsWith(QChar(0x2026)));
+      EXPECT_TRUE(label->ShownText().endsWith(QChar(0x2026)));
+      EXPECT_TRUE(table->ScoreBook()->HomeTeamShown().endsWith(QChar(0x2026)));
     }
     // The notepad: the tutorial's texts carry the whole name, three times in the second.
     ClickContinue();
     ClickContinue();
     const QString expected = name + " and Venna (sitting opposite " + name + ") are batting, with " + name +
                              " facing first";
-    EXPECT_EQ(table->Notepad1()->helpMessage(), expected);
-    const NotepadText* text = table->Notepad1()->helpMessageLabel();
-    if (name.size() > 1000) EXPECT_TRUE(text->scrolls());  // the rest is there to read
+    EXPECT_EQ(table->Notepad1()->HelpMessage(), expected);
+    const NotepadText* text = table->Notepad1()->HelpMessageLabel();
+    if (name.size() > 1000) {
+      EXPECT_TRUE(text->Scrolls());  // the rest is there to read
+    }
     Shot(table, QString("name-%1").arg(name.size()));
     // And the match goes on: the bowler bowls, naming the human whole; the
     // human's card is played.

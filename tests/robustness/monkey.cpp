@@ -37,7 +37,7 @@ void Monkey::Log(std::string event) {
 
 bool Monkey::Check(MonkeyReport& report, const char* when) {
   if (!table_) return true;
-  const Match& match = table_->match();
+  const Match& match = table_->CurrentMatch();
   if (match.BookingBall()) return true;  // in the middle of writing a ball: checked when it is done
   ++report.checks;
   auto problems = SheetProblems(match.Sheet());
@@ -49,13 +49,13 @@ bool Monkey::Check(MonkeyReport& report, const char* when) {
 }
 
 void Monkey::RandomAction(int kind) {
-  if (!table_ || table_->isClosed()) return;
+  if (!table_ || table_->IsClosed()) return;
   TableWindow* t = table_;
   switch (kind) {
     case 0: {  // Continue, by the button (only while shown) or straight through the notepad
-      if (t->Notepad1()->continueVisible()) {
+      if (t->Notepad1()->ContinueVisible()) {
         Log("click Continue");
-        QTest::mouseClick(t->Notepad1()->continueButton(), Qt::LeftButton);
+        QTest::mouseClick(t->Notepad1()->ContinueButton(), Qt::LeftButton);
       } else {
         Log("Space (Continue hidden)");
         QTest::keyClick(t, Qt::Key_Space);
@@ -76,7 +76,7 @@ void Monkey::RandomAction(int kind) {
     }
     case 2:
       Log("click Back");
-      QTest::mouseClick(t->Notepad1()->backButton(), Qt::LeftButton);
+      QTest::mouseClick(t->Notepad1()->BackButton(), Qt::LeftButton);
       break;
     case 3: {
       const int mode = Pick(2);
@@ -144,9 +144,9 @@ void Monkey::PlayMatch(std::uint32_t seed, MonkeyReport& report) {
 
   auto* table = new TableWindow;
   table_ = table;
-  table->setPenPause(1 + Pick(3));
+  table->SetPenPause(1 + Pick(3));
   CellCounter counter(cellWrites_);
-  table->match().SetTrace(&counter);
+  table->CurrentMatch().SetTrace(&counter);
 
   // The name prompt: a name of any kind, Cancel, or the window closed under it.
   const int answer = Pick(12);
@@ -179,23 +179,23 @@ void Monkey::PlayMatch(std::uint32_t seed, MonkeyReport& report) {
   }
   const int budget = 400 + Pick(3000);
   bool reachedResult = false;
-  for (int i = 0; i < budget && table_ && !table_->isClosed(); ++i) {
+  for (int i = 0; i < budget && table_ && !table_->IsClosed(); ++i) {
     Act();
     QApplication::processEvents();
     Check(report, "after a random event");
-    if (table_ && table_->match().ResultDeclared()) reachedResult = true;
+    if (table_ && table_->CurrentMatch().ResultDeclared()) reachedResult = true;
   }
-  if (table_ && !table_->isClosed()) {
+  if (table_ && !table_->IsClosed()) {
     // Left to run, the match reaches its result and closes.
     Log("left to run");
-    for (int i = 0; i < 20000 && table_ && !table_->isClosed(); ++i) {
-      Match& m = table_->match();
+    for (int i = 0; i < 20000 && table_ && !table_->IsClosed(); ++i) {
+      Match& m = table_->CurrentMatch();
       if (!m.ResultDeclared() && !m.State().DemoMode) m.SelectMode(1);
       m.Command1_Click();
       QApplication::processEvents();
       Check(report, "left to run");
     }
-    if (table_ && !table_->isClosed()) failure_.push_back("the match did not reach its result");
+    if (table_ && !table_->IsClosed()) failure_.push_back("the match did not reach its result");
     else ++report.matchesToResult;
   } else if (reachedResult) {
     ++report.matchesToResult;
@@ -207,7 +207,7 @@ void Monkey::PlayMatch(std::uint32_t seed, MonkeyReport& report) {
   report.events += eventCount_;
   eventCount_ = 0;
   if (table_) {
-    table_->match().SetTrace(nullptr);
+    table_->CurrentMatch().SetTrace(nullptr);
     delete table_.data();
   }
 

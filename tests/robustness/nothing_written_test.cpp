@@ -97,24 +97,24 @@ TEST(NothingWritten, AWholeRunLeavesTheProgramFolderAndHomeAlone) {
   answerer.start(10);
 
   auto* farewell = new Goodbye(folder);
-  QSignalSpy ended(farewell, &Goodbye::programEnds);
+  QSignalSpy ended(farewell, &Goodbye::ProgramEnds);
   QPointer<Startup> splash = new Startup(farewell, folder);
   splash->setAttribute(Qt::WA_DeleteOnClose);
   splash->Open();
   QTest::qWait(1500);  // the video and the music play
   if (splash) QTest::mouseClick(splash->Command1(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return farewell->table() != nullptr && !splash; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return farewell->Table() != nullptr && !splash; }, 10000));
 
   // The match, in demo mode at top speed, to its result and the table's closing.
-  QPointer<TableWindow> table = farewell->table();
+  QPointer<TableWindow> table = farewell->Table();
   table->HScroll1()->setValue(7);
   const auto start = std::chrono::steady_clock::now();
-  while (table && !table->isClosed() && std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
-    if (!table->match().ResultDeclared() && !table->match().State().DemoMode) table->match().SelectMode(1);
-    if (table->match().ResultDeclared()) table->match().Command1_Click();
+  while (table && !table->IsClosed() && std::chrono::steady_clock::now() - start < std::chrono::seconds(120)) {
+    if (!table->CurrentMatch().ResultDeclared() && !table->CurrentMatch().State().DemoMode) table->CurrentMatch().SelectMode(1);
+    if (table->CurrentMatch().ResultDeclared()) table->CurrentMatch().Command1_Click();
     QTest::qWait(20);
   }
-  ASSERT_TRUE(!table || table->isClosed());
+  ASSERT_TRUE(!table || table->IsClosed());
   ASSERT_TRUE(QTest::qWaitFor([&] { return farewell->isVisible(); }, 5000));
   QTest::mouseClick(farewell->Command1(), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() > 0; }, 5000));

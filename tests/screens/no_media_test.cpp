@@ -52,7 +52,7 @@ class WithoutMediaPlugIns : public ::testing::Test {
     delete splash_.data();
     delete farewell_.data();
   }
-  bool TableOpen() const { return farewell_->table() && farewell_->table()->isVisible(); }
+  bool TableOpen() const { return farewell_->Table() && farewell_->Table()->isVisible(); }
 
   QTemporaryDir folder_;
   QTimer answerer_;
@@ -69,15 +69,15 @@ TEST_F(WithoutMediaPlugIns, TheBackEndIsFoundUnusableAndNamesWhatIsMissing) {
 
 TEST_F(WithoutMediaPlugIns, TheSplashMakesNoPlayerShowsItsSlidesAndSkipsToTheGame) {
   EXPECT_EQ(splash_->MediaPlayer1(), nullptr);
-  EXPECT_EQ(splash_->videoPlayer(), nullptr);
+  EXPECT_EQ(splash_->VideoPlayer(), nullptr);
   EXPECT_EQ(splash_->SoundTrack(), nullptr);
-  QSignalSpy ends(farewell_.data(), &Goodbye::programEnds);
+  QSignalSpy ends(farewell_.data(), &Goodbye::ProgramEnds);
 
   splash_->Open();
   // The first video cannot play: the slide show begins at once, in silence.
-  EXPECT_EQ(splash_->sequence().stage(), SplashSequence::Stage::Slides);
-  EXPECT_EQ(splash_->sequence().SlideCount(), 1);
-  EXPECT_TRUE(splash_->sequence().MusicSilenced());
+  EXPECT_EQ(splash_->Sequence().stage(), SplashSequence::Stage::Slides);
+  EXPECT_EQ(splash_->Sequence().SlideCount(), 1);
+  EXPECT_TRUE(splash_->Sequence().MusicSilenced());
   EXPECT_TRUE(splash_->SlideImage()->isVisible());
   EXPECT_TRUE(splash_->SlideTimer()->isActive());
 
@@ -86,7 +86,7 @@ TEST_F(WithoutMediaPlugIns, TheSplashMakesNoPlayerShowsItsSlidesAndSkipsToTheGam
   QTRY_VERIFY(splash_.isNull());
 
   // The match is played as ever; its end shows the farewell, whose "End" ends the program.
-  farewell_->table()->close();
+  farewell_->Table()->close();
   ASSERT_TRUE(farewell_->isVisible());
   QTest::mouseClick(farewell_->Command1(), Qt::LeftButton);
   EXPECT_EQ(ends.count(), 1);
@@ -96,7 +96,7 @@ TEST_F(WithoutMediaPlugIns, LeftAloneTheSplashReachesTheGameAfterItsSlides) {
   splash_->SlideTimer()->setInterval(30);
   splash_->Open();
   QTRY_VERIFY_WITH_TIMEOUT(TableOpen(), 10000);
-  EXPECT_EQ(farewell_->table()->match().State().PlayerName[2], "Tester");
+  EXPECT_EQ(farewell_->Table()->CurrentMatch().State().PlayerName[2], "Tester");
   QTRY_VERIFY(splash_.isNull());
 }
 

@@ -91,7 +91,7 @@ class Screens : public ::testing::Test {
     QTest::mouseClick(splash_->Command1(), Qt::LeftButton, {}, QPoint(1, splash_->Command1()->height() / 2));
   }
   void ClickEnd() { QTest::mouseClick(farewell_->Command1(), Qt::LeftButton); }
-  bool TableOpen() const { return farewell_->table() && farewell_->table()->isVisible(); }
+  bool TableOpen() const { return farewell_->Table() && farewell_->Table()->isVisible(); }
 
   QTemporaryDir folder_;
   PromptAnswerer answerer_{"Tester"};
@@ -102,22 +102,22 @@ class Screens : public ::testing::Test {
 TEST_F(Screens, FarewellShowsTheFileAsWrittenOpensTheTableAndEndEndsTheProgram) {
   Write("farewellmessage.ini", "<b>Well played</b>\r\n  see you  \r\n\r\nEnd\r\nnot shown\r\n");
   farewell_ = new Goodbye(Program());
-  QSignalSpy ends(farewell_.data(), &Goodbye::programEnds);
+  QSignalSpy ends(farewell_.data(), &Goodbye::ProgramEnds);
   farewell_->LoadHidden();
 
   EXPECT_FALSE(farewell_->isVisible());
   ASSERT_TRUE(TableOpen());
   EXPECT_EQ(answerer_.answered, 1);
-  EXPECT_EQ(farewell_->table()->match().State().PlayerName[2], "Tester");
+  EXPECT_EQ(farewell_->Table()->CurrentMatch().State().PlayerName[2], "Tester");
   EXPECT_EQ(farewell_->FarewellMessage()->text(), "\n<b>Well played</b>\n  see you  \n");
   EXPECT_EQ(farewell_->FarewellMessage()->textFormat(), Qt::PlainText);
 
   farewell_->LoadHidden();  // loads once only
   EXPECT_EQ(answerer_.answered, 1);
 
-  farewell_->table()->close();
+  farewell_->Table()->close();
   EXPECT_TRUE(farewell_->isVisible());
-  QTRY_VERIFY(farewell_->table() == nullptr);  // the farewell, its owner, has let it go
+  QTRY_VERIFY(farewell_->Table() == nullptr);  // the farewell, its owner, has let it go
   Shot(farewell_, "farewell");
   ClickEnd();
   EXPECT_FALSE(farewell_->isVisible());
@@ -142,9 +142,9 @@ TEST_F(Screens, TheSkipButtonHandsOverAndTheTableOpens) {
   Ship("backingmusic.wav");
   MakeWindows();
   splash_->Open();
-  QTRY_COMPARE_WITH_TIMEOUT(splash_->videoPlayer()->playbackState(), QMediaPlayer::PlayingState, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(splash_->VideoPlayer()->playbackState(), QMediaPlayer::PlayingState, 10000);
   QMediaPlayer* music = splash_->SoundTrack();
-  QMediaPlayer* video = splash_->videoPlayer();
+  QMediaPlayer* video = splash_->VideoPlayer();
 
   ClickSkip();
   ASSERT_TRUE(TableOpen());
@@ -158,7 +158,7 @@ TEST_F(Screens, TheSkipButtonHandsOverAndTheTableOpens) {
   QTRY_VERIFY(splash_.isNull());
   QTest::qWait(200);
 
-  farewell_->table()->close();
+  farewell_->Table()->close();
   EXPECT_TRUE(farewell_->isVisible());
 }
 
@@ -171,7 +171,7 @@ TEST_F(Screens, EscapeOnTheSplashSkipsAndEnterOrEscapeOnTheFarewellEnds) {
   QTest::keyClick(splash_, Qt::Key_Escape);
   ASSERT_TRUE(TableOpen());
   QTRY_VERIFY(splash_.isNull());
-  farewell_->table()->close();  // the farewell shows
+  farewell_->Table()->close();  // the farewell shows
 
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
     if (key != Qt::Key_Return) {
@@ -181,7 +181,7 @@ TEST_F(Screens, EscapeOnTheSplashSkipsAndEnterOrEscapeOnTheFarewellEnds) {
     if (!farewell_->isVisible()) farewell_->show();
     farewell_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(farewell_));
-    QSignalSpy ends(farewell_.data(), &Goodbye::programEnds);
+    QSignalSpy ends(farewell_.data(), &Goodbye::ProgramEnds);
     // Wherever the keyboard is in the window.
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : farewell_.data(), key);
     EXPECT_FALSE(farewell_->isVisible()) << key;
@@ -191,7 +191,7 @@ TEST_F(Screens, EscapeOnTheSplashSkipsAndEnterOrEscapeOnTheFarewellEnds) {
 
 TEST_F(Screens, ClosingTheSplashOtherwiseShowsTheFarewellBesideTheTable) {
   MakeWindows();
-  QSignalSpy ends(farewell_.data(), &Goodbye::programEnds);
+  QSignalSpy ends(farewell_.data(), &Goodbye::ProgramEnds);
   splash_->Open();
   splash_->close();
   QTRY_VERIFY(farewell_->isVisible());
@@ -201,7 +201,7 @@ TEST_F(Screens, ClosingTheSplashOtherwiseShowsTheFarewellBesideTheTable) {
   ClickEnd();
   EXPECT_FALSE(farewell_->isVisible());
   EXPECT_EQ(ends.count(), 0);
-  farewell_->table()->close();
+  farewell_->Table()->close();
   EXPECT_TRUE(farewell_->isVisible());
   ClickEnd();
   EXPECT_EQ(ends.count(), 1);
@@ -213,17 +213,17 @@ TEST_F(Screens, SlidesShowWhileThePlayerIsOutOfTheWayThenTheSecondVideoPlaysOver
   MakeWindows();
   splash_->SlideTimer()->setInterval(60 * 1000);
   splash_->Open();  // no first video: the slides begin at once
-  EXPECT_EQ(splash_->sequence().SlideCount(), 1);
-  EXPECT_EQ(splash_->SlideImage()->image().size(), QSize(794, 575));
+  EXPECT_EQ(splash_->Sequence().SlideCount(), 1);
+  EXPECT_EQ(splash_->SlideImage()->Image().size(), QSize(794, 575));
   EXPECT_GE(splash_->MediaPlayer1()->y(), splash_->height());
   EXPECT_TRUE(splash_->SlideTimer()->isActive());
 
   splash_->SlideTimer()->start(20);
-  QTRY_COMPARE(splash_->sequence().stage(), SplashSequence::Stage::SecondVideo);
-  EXPECT_EQ(splash_->sequence().SlideCount(), 3);
+  QTRY_COMPARE(splash_->Sequence().stage(), SplashSequence::Stage::SecondVideo);
+  EXPECT_EQ(splash_->Sequence().SlideCount(), 3);
   EXPECT_EQ(splash_->MediaPlayer1()->y(), 0);
   EXPECT_FALSE(splash_->SlideTimer()->isActive());
-  QTRY_COMPARE_WITH_TIMEOUT(splash_->videoPlayer()->playbackState(), QMediaPlayer::PlayingState, 10000);
+  QTRY_COMPARE_WITH_TIMEOUT(splash_->VideoPlayer()->playbackState(), QMediaPlayer::PlayingState, 10000);
   ClickSkip();
   EXPECT_TRUE(TableOpen());
 }
@@ -287,7 +287,7 @@ TEST_F(Screens, MediaThatCannotPlayStillLeadToTheGame) {
 TEST_F(Screens, ACatalogueThatCannotBeReadIsReported) {
   Remove("CardDetails.ini");
   farewell_ = new Goodbye(Program());
-  QSignalSpy failed(farewell_.data(), &Goodbye::setUpFailed);
+  QSignalSpy failed(farewell_.data(), &Goodbye::SetUpFailed);
   farewell_->LoadHidden();
   ASSERT_EQ(failed.count(), 1);
   EXPECT_TRUE(failed.at(0).at(0).toString().contains("CardDetails.ini"));

@@ -46,10 +46,10 @@ class Closing : public TableTest {
   }
   void ExpectNothingRuns() {
     ASSERT_TRUE(table);
-    EXPECT_TRUE(table->isClosed());
+    EXPECT_TRUE(table->IsClosed());
     EXPECT_FALSE(table->AutoPlayTimer()->isActive());
-    EXPECT_FALSE(table->Notepad1()->flashTimer()->isActive());
-    EXPECT_TRUE(table->match().TableClosed());
+    EXPECT_FALSE(table->Notepad1()->FlashTimer()->isActive());
+    EXPECT_TRUE(table->CurrentMatch().TableClosed());
   }
 };
 
@@ -57,8 +57,8 @@ TEST_F(Closing, DuringThePensPause) {
   Open();
   PlayUntilThePenIsNext();
   int finishedAtClose = -1, finished = 0;
-  QObject::connect(table, &TableWindow::finished, [&] { ++finished; });
-  QObject::connect(table, &TableWindow::tableClosed, [&] { finishedAtClose = finished; });
+  QObject::connect(table, &TableWindow::Finished, [&] { ++finished; });
+  QObject::connect(table, &TableWindow::TableClosed, [&] { finishedAtClose = finished; });
   QTimer::singleShot(150, table, [this] { table->close(); });
   ClickContinue();  // writes the ball; the window closes between two pen stops
   ExpectNothingRuns();
@@ -77,7 +77,7 @@ TEST_F(Closing, WithAChainPendingFinishesAndCanBeDeleted) {
   ClickContinue();
   ASSERT_FALSE(IsWhole(S().MessageNumber));  // the tutorial is showing
   int finished = 0;
-  QObject::connect(table, &TableWindow::finished, table, [&] {
+  QObject::connect(table, &TableWindow::Finished, table, [&] {
     ++finished;
     table->deleteLater();  // as its owner does
   });
@@ -93,7 +93,7 @@ TEST_F(Closing, LeavesTheDeletionToItsOwner) {
   table->close();
   Pump(20);
   ASSERT_FALSE(table.isNull());  // the fixture, its owner, deletes it
-  EXPECT_TRUE(table->isClosed());
+  EXPECT_TRUE(table->IsClosed());
 }
 
 TEST_F(Closing, DuringTheNamePrompt) {
@@ -129,17 +129,17 @@ TEST_F(Closing, EveryCloseShowsOnce) {
   Open();
   int signals_ = 0;
   bool artHeldWhenFarewellShown = false;
-  QObject::connect(table, &TableWindow::tableClosed, [&] {
+  QObject::connect(table, &TableWindow::TableClosed, [&] {
     ++signals_;
-    artHeldWhenFarewellShown = ArtLibrary::instance().isLoaded(Holder::Batting);
+    artHeldWhenFarewellShown = ArtLibrary::Instance().IsLoaded(Holder::Batting);
   });
   table->close();
   table->close();
-  table->match().MessageFromDatabase(11.9f);
+  table->CurrentMatch().MessageFromDatabase(11.9f);
   EXPECT_EQ(signals_, 1);
   // The farewell is shown first, then the card art is let go.
   EXPECT_TRUE(artHeldWhenFarewellShown);
-  EXPECT_FALSE(ArtLibrary::instance().isLoaded(Holder::Batting));
+  EXPECT_FALSE(ArtLibrary::Instance().IsLoaded(Holder::Batting));
 }
 
 // Whatever the player does while the pen writes, the ball is booked once.
@@ -151,8 +151,8 @@ TEST_F(Closing, InputDuringThePensPauseBooksTheBallOnce) {
   const Case cases[] = {
       {"Back then Continue",
        [](TableTest& t, TableWindow* w) {
-         QTest::mouseClick(w->Notepad1()->backButton(), Qt::LeftButton);
-         if (w->Notepad1()->continueVisible()) QTest::mouseClick(w->Notepad1()->continueButton(), Qt::LeftButton);
+         QTest::mouseClick(w->Notepad1()->BackButton(), Qt::LeftButton);
+         if (w->Notepad1()->ContinueVisible()) QTest::mouseClick(w->Notepad1()->ContinueButton(), Qt::LeftButton);
          (void)t;
        }},
       {"switch to demo mode",
@@ -175,7 +175,7 @@ TEST_F(Closing, InputDuringThePensPauseBooksTheBallOnce) {
   for (const Case& c : cases) {
     Open();
     CellWrites writes;
-    table->match().SetTrace(&writes);
+    table->CurrentMatch().SetTrace(&writes);
     PlayUntilThePenIsNext();
     const int cell = S().OverCount * 6 + S().BallInOver;
     const int ballBefore = S().BallInOver + S().OverCount * 6;
@@ -185,7 +185,7 @@ TEST_F(Closing, InputDuringThePensPauseBooksTheBallOnce) {
     EXPECT_EQ(writes.writes[static_cast<std::size_t>(cell)], 1) << c.what;
     for (int k = 1; k <= 120; ++k) EXPECT_LE(writes.writes[static_cast<std::size_t>(k)], 1) << c.what << " cell " << k;
     EXPECT_GE(S().BallInOver + S().OverCount * 6, ballBefore) << c.what;
-    table->match().SetTrace(nullptr);
+    table->CurrentMatch().SetTrace(nullptr);
     delete table.data();
   }
 }

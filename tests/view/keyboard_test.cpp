@@ -70,7 +70,7 @@ class KeyboardTest : public TableTest {
     QTest::keyClick(target ? target : table.data(), static_cast<Qt::Key>(key));
   }
   QWidget* Focus() const { return QApplication::focusWidget(); }
-  QWidget* Message() const { return table->Notepad1()->messageElement(); }
+  QWidget* Message() const { return table->Notepad1()->MessageElement(); }
   TableKeyboard& Keys() { return *table->Keyboard(); }
   bool CardAwaited() {
     const auto faces = table->VisibleHandFaces();
@@ -78,7 +78,7 @@ class KeyboardTest : public TableTest {
   }
   // Continue by Space until the human's card is awaited.
   void SpaceToHumansCard(int limit = 200) {
-    for (int i = 0; i < limit && !CardAwaited() && !table->isClosed(); ++i) Key(Qt::Key_Space);
+    for (int i = 0; i < limit && !CardAwaited() && !table->IsClosed(); ++i) Key(Qt::Key_Space);
   }
   QString Spoken(const QString& text) {
     QString s = text;
@@ -91,12 +91,12 @@ class KeyboardTest : public TableTest {
 
 TEST_F(KeyboardTest, AWholeMatchPlayedByKeysAloneReachesTheEndAndSaysEveryMessage) {
   Open("Kay", 4242);
-  table->setPenPause(1);
-  QSignalSpy closed(table.data(), &TableWindow::tableClosed);
+  table->SetPenPause(1);
+  QSignalSpy closed(table.data(), &TableWindow::TableClosed);
   EXPECT_EQ(Focus(), Message());
   int turns = 0, presses = 0, namesChecked = 0, unspoken = 0;
   QString lastSpoken;
-  for (int step = 0; step < 6000 && !table->isClosed(); ++step) {
+  for (int step = 0; step < 6000 && !table->IsClosed(); ++step) {
     if (CardAwaited()) {
       // Each card of the hand is named by what it shows.
       const MatchState& s = S();
@@ -128,10 +128,10 @@ TEST_F(KeyboardTest, AWholeMatchPlayedByKeysAloneReachesTheEndAndSaysEveryMessag
       ++presses;
     }
     QCoreApplication::processEvents();
-    if (table->isClosed()) break;
+    if (table->IsClosed()) break;
     // The keyboard rests on the message, whose accessible name is the text.
     ASSERT_EQ(Focus(), Message()) << "step " << step;
-    const QString text = Spoken(table->Notepad1()->helpMessage());
+    const QString text = Spoken(table->Notepad1()->HelpMessage());
     EXPECT_EQ(Message()->accessibleName().trimmed(), text.trimmed());
     if (accessible) {
       // ... and a screen reader was told: the element holding the text took
@@ -150,7 +150,7 @@ TEST_F(KeyboardTest, AWholeMatchPlayedByKeysAloneReachesTheEndAndSaysEveryMessag
       log.clear();
     }
   }
-  EXPECT_TRUE(table.isNull() || table->isClosed());
+  EXPECT_TRUE(table.isNull() || table->IsClosed());
   EXPECT_EQ(closed.count(), 1);
   EXPECT_GT(turns, 15);
   EXPECT_GT(presses, 300);
@@ -170,12 +170,12 @@ TEST_F(KeyboardTest, TabReachesEveryControlOnceAndTheFocusIsAlwaysDrawn) {
   }
   // The message, Continue, Back, the mode buttons as one stop, the hand.
   ASSERT_EQ(order.size(), 6u);
-  EXPECT_EQ(order[0], notepad->continueButton());
-  EXPECT_EQ(order[1], notepad->backButton());
+  EXPECT_EQ(order[0], notepad->ContinueButton());
+  EXPECT_EQ(order[1], notepad->BackButton());
   EXPECT_EQ(order[2], table->opt_PlayOrDemo(0));
   EXPECT_TRUE(qobject_cast<CardFace*>(order[3]));
   EXPECT_EQ(order[4], Message());
-  EXPECT_EQ(order[5], notepad->continueButton());
+  EXPECT_EQ(order[5], notepad->ContinueButton());
   Key(Qt::Key_Backtab);
   EXPECT_EQ(Focus(), Message());
   Key(Qt::Key_Backtab);
@@ -201,17 +201,17 @@ TEST_F(KeyboardTest, TabReachesEveryControlOnceAndTheFocusIsAlwaysDrawn) {
     Key(Qt::Key_Tab);
     awaited.push_back(Focus());
   }
-  EXPECT_EQ(awaited[0], notepad->backButton());
+  EXPECT_EQ(awaited[0], notepad->BackButton());
   EXPECT_EQ(awaited[1], table->opt_PlayOrDemo(0));
   EXPECT_TRUE(qobject_cast<CardFace*>(awaited[2]));
   EXPECT_EQ(awaited[3], Message());
 
   // The ring is drawn, bold, around whatever has the focus.
-  for (QWidget* w : {static_cast<QWidget*>(notepad->backButton()), Message(), static_cast<QWidget*>(table->opt_PlayOrDemo(0))}) {
+  for (QWidget* w : {static_cast<QWidget*>(notepad->BackButton()), Message(), static_cast<QWidget*>(table->opt_PlayOrDemo(0))}) {
     w->setFocus();
     QCoreApplication::processEvents();
     const QImage shot = table->grab().toImage();
-    const QRect ring = Keys().marks()->RingRect(w);
+    const QRect ring = Keys().Marks()->RingRect(w);
     const QColor top = shot.pixelColor(ring.center().x(), ring.top());
     EXPECT_LT(top.red(), 60) << w->accessibleName().toStdString();
     EXPECT_GT(top.blue(), 150) << w->accessibleName().toStdString();
@@ -224,23 +224,23 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedButtonElseContinueAndBackspaceI
   EXPECT_EQ(MessageNumberText(S().MessageNumber), "0.7");
   Key(Qt::Key_Enter);
   EXPECT_EQ(MessageNumberText(S().MessageNumber), "0.8");
-  table->Notepad1()->backButton()->setFocus();
+  table->Notepad1()->BackButton()->setFocus();
   Key(Qt::Key_Space);  // Back, not Continue
   EXPECT_EQ(MessageNumberText(S().MessageNumber), "0.7");
   Key(Qt::Key_Return);  // Back again
   EXPECT_EQ(MessageNumberText(S().MessageNumber), "0.8");
-  table->Notepad1()->continueButton()->setFocus();
+  table->Notepad1()->ContinueButton()->setFocus();
   Key(Qt::Key_Return);
   EXPECT_EQ(MessageNumberText(S().MessageNumber), "0.9");
   Key(Qt::Key_Backspace);
   EXPECT_EQ(MessageNumberText(S().MessageNumber), "0.8");
   // Continue going away under the keyboard leaves it on the message.
-  table->Notepad1()->continueButton()->setFocus();
+  table->Notepad1()->ContinueButton()->setFocus();
   Key(Qt::Key_Space);
   Key(Qt::Key_Space);
   ASSERT_TRUE(IsWhole(S().MessageNumber) || S().MessageNumber > 1.0f);
   ClickThrough();
-  EXPECT_NE(Focus(), table->Notepad1()->backButton());
+  EXPECT_NE(Focus(), table->Notepad1()->BackButton());
 }
 
 TEST_F(KeyboardTest, ArrowsMoveTheMarkerInFanOrderShowingDigitsAndEnterPlaysTheMarkedCard) {
@@ -319,20 +319,20 @@ TEST_F(KeyboardTest, HintMarksTheComputersChoiceSaysItAndPlaysNothing) {
   Open();
   Key(Qt::Key_H);  // messages pending: no hint
   EXPECT_EQ(Keys().HintedFace(), nullptr);
-  EXPECT_FALSE(table->Notepad1()->spokenText().startsWith("Hint"));
+  EXPECT_FALSE(table->Notepad1()->SpokenText().startsWith("Hint"));
   SpaceToHumansCard();
   ASSERT_TRUE(CardAwaited());
   const MatchState before = S();
   Key(Qt::Key_H);
-  const int slot = table->match().ComputerChoice(S().CurrentPlayer);
+  const int slot = table->CurrentMatch().ComputerChoice(S().CurrentPlayer);
   ASSERT_GT(slot, 0);
   CardFace* hinted = Keys().HintedFace();
   ASSERT_NE(hinted, nullptr);
   EXPECT_EQ(hinted->HandSlot(), slot);
   const std::vector<CardFace*> fan = table->VisibleHandFaces();
   const int key = static_cast<int>(std::find(fan.begin(), fan.end(), hinted) - fan.begin()) + 1;
-  EXPECT_EQ(table->Notepad1()->spokenText(), QString("Hint: key %1, %2").arg(key).arg(hinted->accessibleName()));
-  EXPECT_EQ(Message()->accessibleName().trimmed(), table->Notepad1()->spokenText());
+  EXPECT_EQ(table->Notepad1()->SpokenText(), QString("Hint: key %1, %2").arg(key).arg(hinted->accessibleName()));
+  EXPECT_EQ(Message()->accessibleName().trimmed(), table->Notepad1()->SpokenText());
   EXPECT_EQ(Focus(), Message());
   EXPECT_EQ(S().Hand, before.Hand);
   EXPECT_EQ(S().PlayedCards, before.PlayedCards);
@@ -353,7 +353,7 @@ TEST_F(KeyboardTest, FastForwardShowsTheSameMessagesAsPressingContinueAndStopsAt
   } texts;
   texts.out = &bySpace;
   Open("Kay", 99);
-  table->match().SetTrace(&texts);
+  table->CurrentMatch().SetTrace(&texts);
   SpaceToHumansCard();
   ASSERT_TRUE(CardAwaited());
   const float stopAt = S().MessageNumber;
@@ -361,20 +361,20 @@ TEST_F(KeyboardTest, FastForwardShowsTheSameMessagesAsPressingContinueAndStopsAt
 
   texts.out = &byF;
   Open("Kay", 99);
-  table->match().SetTrace(&texts);
-  FastForward& ff = Keys().fastForward();
+  table->CurrentMatch().SetTrace(&texts);
+  FastForward& ff = Keys().FastForwarder();
   Key(Qt::Key_F);
   EXPECT_TRUE(ff.Running());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ff.Running(); }, 30000));
   EXPECT_TRUE(CardAwaited());
   EXPECT_EQ(S().MessageNumber, stopAt);
   EXPECT_EQ(byF, bySpace);
-  table->match().SetTrace(nullptr);
+  table->CurrentMatch().SetTrace(nullptr);
 }
 
 TEST_F(KeyboardTest, FastForwardStopsOnAnyKeyOrClickWhichDoNothingElse) {
   Open();
-  FastForward& ff = Keys().fastForward();
+  FastForward& ff = Keys().FastForwarder();
   Key(Qt::Key_F);
   QTest::qWait(250);
   ASSERT_TRUE(ff.Running());
@@ -394,7 +394,7 @@ TEST_F(KeyboardTest, FastForwardStopsOnAnyKeyOrClickWhichDoNothingElse) {
 
 TEST_F(KeyboardTest, HoldingSpaceRunsOnUntilItIsLetGo) {
   Open();
-  FastForward& ff = Keys().fastForward();
+  FastForward& ff = Keys().FastForwarder();
   QWidget* target = Focus();
   QKeyEvent first(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", false);
   QApplication::sendEvent(target, &first);
@@ -420,8 +420,8 @@ TEST_F(KeyboardTest, FastForwardInDemoModeStopsWhereTheChangeOfInningsBegins) {
   Open();
   table->HScroll1()->setValue(0);  // the demo timer at its slowest
   Key(Qt::Key_D);
-  FastForward& ff = Keys().fastForward();
-  ff.setPace(1);
+  FastForward& ff = Keys().FastForwarder();
+  ff.SetPace(1);
   Key(Qt::Key_F);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !ff.Running(); }, 60000));
   const int chain = MessageTenths(S().MessageNumber) / 10;
@@ -459,7 +459,7 @@ TEST_F(KeyboardTest, ScreenReaderElements) {
   EXPECT_EQ(table->ScoreBook()->accessibleDescription(),
             "Venna and Kay: 0 for 0 after 0 overs. Dad and Uncle Marlo: 0 for 0 after 0 overs.");
   Key(Qt::Key_S);
-  EXPECT_EQ(table->Notepad1()->spokenText(), table->ScoreBook()->accessibleDescription());
+  EXPECT_EQ(table->Notepad1()->SpokenText(), table->ScoreBook()->accessibleDescription());
 }
 
 }  // namespace

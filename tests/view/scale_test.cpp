@@ -78,7 +78,7 @@ TEST_F(ScaleTest, EveryControlAndFontFollowsTheScale) {
     ExpectAt(table->Label1(), kDemoSpeedLabelRect, s, "Label1");
     ExpectAt(table->HScroll1(), kDemoSpeedBarRect, s, "HScroll1");
     // Inside the notepad: the Continue button, 900, 2700, 1200 x 480 twips.
-    ExpectAt(table->Notepad1()->continueButton(), TwipRect{900, 2700, 1200, 480}, s, "Command1");
+    ExpectAt(table->Notepad1()->ContinueButton(), TwipRect{900, 2700, 1200, 480}, s, "Command1");
 
     // Pictures are drawn at their twips x s.
     EXPECT_NEAR(table->CardGraphic(1)->PictureRect().height(), 136 * s, 0.01) << s;
@@ -86,10 +86,10 @@ TEST_F(ScaleTest, EveryControlAndFontFollowsTheScale) {
     // Fonts x s.
     EXPECT_NEAR(table->PlayerName2(1)->font().pointSizeF(), 9.75 * s, 0.01) << s;
     EXPECT_NEAR(table->CopyrightMessage()->font().pointSizeF(), 8.25 * s, 0.01) << s;
-    EXPECT_NEAR(table->Notepad1()->continueButton()->font().pointSizeF(), 8 * s, 0.01) << s;
+    EXPECT_NEAR(table->Notepad1()->ContinueButton()->font().pointSizeF(), 8 * s, 0.01) << s;
     EXPECT_NEAR(table->opt_PlayOrDemo(0)->font().pointSizeF(), QApplication::font().pointSizeF() * s, 0.01) << s;
     // The score-sheet cells: Score(1) at 7455, 855, 255 x 255 twips, inside the book at 7215, 15.
-    const QRectF cell = table->ScoreBook()->labelRect(SheetLabel::Score, 1);
+    const QRectF cell = table->ScoreBook()->LabelRect(SheetLabel::Score, 1);
     EXPECT_NEAR(cell.left(), (7455 - 7215) / 15.0 * s, 0.01);
     EXPECT_NEAR(cell.width(), 17 * s, 0.01);
   }
@@ -159,20 +159,20 @@ TEST_F(ScaleTest, CardsLieOverTheLabels) {
 TEST_F(ScaleTest, TextFitsAtEveryScale) {
   Open("Bartholomew Fitzwilliam-Montgomery the Third");
   const QString longText = QString("Far too much to read on one page of the notepad. ").repeated(8);
-  table->Notepad1()->setHelpMessage(longText);
+  table->Notepad1()->SetHelpMessage(longText);
   ShowAt(1);
-  const double atOne = table->Notepad1()->helpMessageLabel()->fittedPointSize();
-  const QString nameAtOne = table->PlayerName2(2)->shownText();
-  const QString teamAtOne = table->ScoreBook()->homeTeamShown();
+  const double atOne = table->Notepad1()->HelpMessageLabel()->FittedPointSize();
+  const QString nameAtOne = table->PlayerName2(2)->ShownText();
+  const QString teamAtOne = table->ScoreBook()->HomeTeamShown();
   EXPECT_LT(atOne, 9.75);  // shrunk
   EXPECT_TRUE(nameAtOne.endsWith(QChar(0x2026)));
   for (double s : {1.5, 2.0, 3.0}) {
     ShowAt(s);
     // The same design size (a step either way for the fonts' rounding), the same shortening.
-    EXPECT_NEAR(table->Notepad1()->helpMessageLabel()->fittedPointSize(), atOne, 0.51) << s;
-    EXPECT_NEAR(table->PlayerName2(2)->shownText().size(), nameAtOne.size(), 2) << s;
-    EXPECT_TRUE(table->PlayerName2(2)->shownText().endsWith(QChar(0x2026))) << s;
-    EXPECT_NEAR(table->ScoreBook()->homeTeamShown().size(), teamAtOne.size(), 2) << s;
+    EXPECT_NEAR(table->Notepad1()->HelpMessageLabel()->FittedPointSize(), atOne, 0.51) << s;
+    EXPECT_NEAR(table->PlayerName2(2)->ShownText().size(), nameAtOne.size(), 2) << s;
+    EXPECT_TRUE(table->PlayerName2(2)->ShownText().endsWith(QChar(0x2026))) << s;
+    EXPECT_NEAR(table->ScoreBook()->HomeTeamShown().size(), teamAtOne.size(), 2) << s;
   }
 }
 
@@ -186,10 +186,10 @@ TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   }
   Pump(300);  // drawing ahead runs dry
   // The current size and the two before it.
-  EXPECT_LE(book->cachedSizes(), 3u);
-  EXPECT_LE(TitlePicture()->cachedSizes(), 3u);
+  EXPECT_LE(book->CachedSizes(), 3u);
+  EXPECT_LE(TitlePicture()->CachedSizes(), 3u);
   // A face in the fan: the hand's and the played card's size, now and the two before.
-  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 6u);
+  EXPECT_LE(table->VisibleHandFaces().front()->ShownPicture()->CachedSizes(), 6u);
   const std::size_t after20 = Picture::AllCacheBytes();
   // Twenty more at the same sizes hold no more (give or take what drawing
   // ahead managed between two resizes).
@@ -202,8 +202,8 @@ TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   EXPECT_LE(Picture::AllCacheBytes(), after20 * 3 / 2);
   // Left at one size for a moment, the table keeps only that size.
   Pump(1300);
-  EXPECT_EQ(book->cachedSizes(), 1u);
-  EXPECT_LE(table->VisibleHandFaces().front()->picture()->cachedSizes(), 2u);
+  EXPECT_EQ(book->CachedSizes(), 1u);
+  EXPECT_LE(table->VisibleHandFaces().front()->ShownPicture()->CachedSizes(), 2u);
 }
 
 TEST(FarewellScale, ControlsAndTextKeepTheirPlaces) {
@@ -217,7 +217,7 @@ TEST(FarewellScale, ControlsAndTextKeepTheirPlaces) {
     EXPECT_NEAR(message.left(), kFarewellMessageRect.left / 15.0 * s, 1) << s;
     EXPECT_NEAR(message.width(), kFarewellMessageRect.width / 15.0 * s, 1) << s;
     EXPECT_NEAR(farewell.Command1()->geometry().top(), kFarewellEndRect.top / 15.0 * s, 1) << s;
-    EXPECT_NEAR(farewell.Image2()->width(), FarewellBoxPicture()->size().width() * s, 1) << s;
+    EXPECT_NEAR(farewell.Image2()->width(), FarewellBoxPicture()->Size().width() * s, 1) << s;
     EXPECT_NEAR(farewell.FarewellMessage()->font().pointSizeF(), kFarewellMessagePoints * s, 0.01) << s;
   }
 }

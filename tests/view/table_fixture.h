@@ -57,11 +57,11 @@ class TableTest : public ::testing::Test {
   }
   void TearDown() override { delete table.data(); }
 
-  MatchState& S() { return table->match().State(); }
-  void ClickContinue() { QTest::mouseClick(table->Notepad1()->continueButton(), Qt::LeftButton); }
+  MatchState& S() { return table->CurrentMatch().State(); }
+  void ClickContinue() { QTest::mouseClick(table->Notepad1()->ContinueButton(), Qt::LeftButton); }
   // Continue until the notepad reaches a whole number (or the table closes).
   void ClickThrough(int limit = 60) {
-    for (int i = 0; i < limit && table && !table->isClosed() && !IsWhole(S().MessageNumber); ++i) ClickContinue();
+    for (int i = 0; i < limit && table && !table->IsClosed() && !IsWhole(S().MessageNumber); ++i) ClickContinue();
   }
   void ClickFace(CardFace* face) {
     QTest::mouseClick(face, Qt::LeftButton, {}, face->PictureRect().center().toPoint());

@@ -26,9 +26,9 @@ TEST_F(TableTest, AfterSetUp) {
   }
   EXPECT_TRUE(table->Label1()->isHidden());
   EXPECT_TRUE(table->HScroll1()->isHidden());
-  for (int k = 1; k <= 120; ++k) EXPECT_EQ(table->ScoreBook()->caption(SheetLabel::Score, k), "");
-  for (int m = 1; m <= 20; ++m) EXPECT_EQ(table->ScoreBook()->caption(SheetLabel::OverTotal, m), "");
-  EXPECT_EQ(table->ScoreBook()->caption(SheetLabel::ScoreTotal, 1), "0");
+  for (int k = 1; k <= 120; ++k) EXPECT_EQ(table->ScoreBook()->Caption(SheetLabel::Score, k), "");
+  for (int m = 1; m <= 20; ++m) EXPECT_EQ(table->ScoreBook()->Caption(SheetLabel::OverTotal, m), "");
+  EXPECT_EQ(table->ScoreBook()->Caption(SheetLabel::ScoreTotal, 1), "0");
   // The fan shows 7, 19, 47, 29, 15, 52 in slots 1 to 6: from the left, slots 1, 3, 4, 2, 6, 5.
   std::vector<int> shown;
   for (CardFace* face : table->VisibleHandFaces()) shown.push_back(face->ShownCard());
@@ -43,27 +43,27 @@ TEST_F(TableTest, AfterSetUp) {
   EXPECT_EQ(left, 9);      // the fielder's nine cards, sideways
   EXPECT_EQ(opposite, 6);  // the partner's six, upright
   EXPECT_EQ(right, 7);     // the bowler's seven
-  EXPECT_TRUE(table->PlayerName2(1)->opaque());
-  EXPECT_FALSE(table->PlayerName2(2)->opaque());
-  EXPECT_EQ(table->PlayerName2(2)->text(), "The New Guy");
+  EXPECT_TRUE(table->PlayerName2(1)->Opaque());
+  EXPECT_FALSE(table->PlayerName2(2)->Opaque());
+  EXPECT_EQ(table->PlayerName2(2)->Text(), "The New Guy");
   EXPECT_TRUE(table->TemporaryCard()->isHidden());
-  EXPECT_TRUE(ArtLibrary::instance().isLoaded(Holder::Fielding));
-  EXPECT_EQ(table->Notepad1()->helpMessage(),
+  EXPECT_TRUE(ArtLibrary::Instance().IsLoaded(Holder::Fielding));
+  EXPECT_EQ(table->Notepad1()->HelpMessage(),
             "I shall now show you how to play Tanvorel.\r\rThis notepad displays instructions.");
 }
 
 TEST_F(TableTest, CancelledNameIsBlank) {
   Open("ignored", 1, /*cancel=*/true);
   EXPECT_EQ(S().PlayerName[2], "");
-  EXPECT_EQ(table->PlayerName2(2)->text(), "");
-  EXPECT_EQ(table->ScoreBook()->teamName(0), "");
+  EXPECT_EQ(table->PlayerName2(2)->Text(), "");
+  EXPECT_EQ(table->ScoreBook()->TeamName(0), "");
 }
 
 TEST_F(TableTest, CardClicks) {
   Open();
   CardFace* face = table->CardGraphic(1);
   ClickFace(face);  // a message is pending: the reminder
-  EXPECT_EQ(table->Notepad1()->helpMessage(), "Remember, you must click here to clear any messages first");
+  EXPECT_EQ(table->Notepad1()->HelpMessage(), "Remember, you must click here to clear any messages first");
   EXPECT_TRUE(face->PictureShown());
   ClickThrough();  // the tutorial; the bowler bowls
   ClickThrough();  // the bowling commentary; the human's card is awaited
@@ -103,9 +103,9 @@ TEST_F(TableTest, FaceAndBackSizes) {
     EXPECT_EQ(face.HandSlot(), c.slot);
   }
   face.ShowCard(7, 4, 1.0);
-  const Picture* type4 = face.picture();
+  const Picture* type4 = face.ShownPicture();
   face.ShowCard(7, 2, 1.0);
-  EXPECT_EQ(face.picture(), type4);  // types 2 and 4 share the batting pictures
+  EXPECT_EQ(face.ShownPicture(), type4);  // types 2 and 4 share the batting pictures
   EXPECT_NEAR(face.PictureRect().height(), 136, 0.01);
 
   CardBack back;
@@ -129,26 +129,26 @@ TEST_F(TableTest, FaceAndBackSizes) {
     EXPECT_NEAR(back.PictureHeightTwips(), c.height, 0.05) << c.code;
   }
   back.AssignImage(4, 0.5);
-  const Picture* four = back.picture();
+  const Picture* four = back.ShownPicture();
   back.AssignImage(2, 0.5);
-  EXPECT_EQ(back.picture(), four);
+  EXPECT_EQ(back.ShownPicture(), four);
   back.AssignImage(8, 0.7);
-  const Picture* eight = back.picture();
+  const Picture* eight = back.ShownPicture();
   back.AssignImage(6, 0.7);
-  EXPECT_EQ(back.picture(), eight);
+  EXPECT_EQ(back.ShownPicture(), eight);
 }
 
 TEST_F(TableTest, DemoMatchAtTopSpeedReachesTheResultAndCloses) {
   Open();
   bool closedSignal = false;
-  QObject::connect(table, &TableWindow::tableClosed, [&] { closedSignal = true; });
+  QObject::connect(table, &TableWindow::TableClosed, [&] { closedSignal = true; });
   QTest::mouseClick(table->opt_PlayOrDemo(1), Qt::LeftButton, {}, QPoint(8, table->opt_PlayOrDemo(1)->height() / 2));
   ASSERT_TRUE(S().DemoMode);
   EXPECT_FALSE(table->HScroll1()->isHidden());
   table->HScroll1()->setValue(7);
   EXPECT_EQ(table->AutoPlayTimer()->interval(), 10);
   bool sawSecondInnings = false;
-  for (int i = 0; i < 20000 && table && !table->isClosed(); ++i) {
+  for (int i = 0; i < 20000 && table && !table->IsClosed(); ++i) {
     if (S().Innings == 2 && !sawSecondInnings) {
       sawSecondInnings = true;
       Shot(table, "04-second-innings");
@@ -156,11 +156,11 @@ TEST_F(TableTest, DemoMatchAtTopSpeedReachesTheResultAndCloses) {
       QTest::mouseClick(table->opt_PlayOrDemo(1), Qt::LeftButton, {},
                         QPoint(8, table->opt_PlayOrDemo(1)->height() / 2));
     }
-    if (table->match().ResultDeclared()) {
+    if (table->CurrentMatch().ResultDeclared()) {
       Shot(table, "05-result");
       EXPECT_FALSE(S().DemoMode);
       EXPECT_TRUE(table->opt_PlayOrDemo(0)->isChecked());
-      while (table && !table->isClosed()) ClickContinue();
+      while (table && !table->IsClosed()) ClickContinue();
       break;
     }
     Pump(15);
@@ -200,7 +200,7 @@ TEST_F(TableTest, AClickOnAPlayedCardWhileAMessageWaitsShowsTheReminder) {
   ASSERT_FALSE(IsWhole(S().MessageNumber));
   const float at = S().MessageNumber;
   ClickFace(bowled);
-  EXPECT_EQ(table->Notepad1()->helpMessage(), "Remember, you must click here to clear any messages first");
+  EXPECT_EQ(table->Notepad1()->HelpMessage(), "Remember, you must click here to clear any messages first");
   EXPECT_EQ(S().MessageNumber, at);
   EXPECT_TRUE(bowled->PictureShown());
   // With nothing waiting a played card is no card to play.
@@ -255,7 +255,7 @@ TEST_F(TableTest, ACardIsPlayedByPressAndReleaseOverIt) {
 TEST_F(TableTest, TheNotepadFlashesOnAPreciseTimerAndItsPageIsCutNotSqueezed) {
   Open();
   Notepad* notepad = table->Notepad1();
-  EXPECT_EQ(notepad->flashTimer()->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(notepad->FlashTimer()->timerType(), Qt::PreciseTimer);
   // The page is drawn at its designed 2895 x 3375 twips; the control is 3345
   // twips high, so the page's bottom edge is cut off. Squeezed, the page's
   // green bottom edge would show in the control's last rows.
@@ -265,7 +265,7 @@ TEST_F(TableTest, TheNotepadFlashesOnAPreciseTimerAndItsPageIsCutNotSqueezed) {
     QImage image(ToPixels(TwipRect{0, 0, 2895, 3375}).size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    NotepadPagePicture()->draw(p, QRectF(image.rect()));
+    NotepadPagePicture()->Draw(p, QRectF(image.rect()));
     return image;
   }();
   int same = 0, rows = 0;

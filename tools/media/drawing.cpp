@@ -22,14 +22,14 @@ PicturePtr BowlingCard(int value, CardSide side) {
   const auto& faces = BowlingFaces();
   for (std::size_t i = 0; i < faces.size(); ++i)
     if (faces[i].value == value && faces[i].side == side && faces[i].extra == CardExtra::None)
-      return ArtLibrary::instance().Bowling().Card(static_cast<int>(i) + 1);
+      return ArtLibrary::Instance().Bowling().Card(static_cast<int>(i) + 1);
   NoSuchCard("such bowling");
 }
 
 PicturePtr BowlingExtra(CardExtra extra) {
   const auto& faces = BowlingFaces();
   for (std::size_t i = 0; i < faces.size(); ++i)
-    if (faces[i].extra == extra) return ArtLibrary::instance().Bowling().Card(static_cast<int>(i) + 1);
+    if (faces[i].extra == extra) return ArtLibrary::Instance().Bowling().Card(static_cast<int>(i) + 1);
   NoSuchCard("extra");
 }
 
@@ -37,7 +37,7 @@ PicturePtr BattingCard(int value, CardSide tab, CardGroup group) {
   const auto& faces = BattingFaces();
   for (std::size_t i = 0; i < faces.size(); ++i)
     if (faces[i].value == value && faces[i].tab == tab && (group == CardGroup::None || faces[i].group == group))
-      return ArtLibrary::instance().Batting().Card(static_cast<int>(i) + 1);
+      return ArtLibrary::Instance().Batting().Card(static_cast<int>(i) + 1);
   NoSuchCard("such batting");
 }
 
@@ -45,7 +45,7 @@ PicturePtr BattingCardOtherTab(CardSide notTab) {
   const auto& faces = BattingFaces();
   for (std::size_t i = 0; i < faces.size(); ++i)
     if (faces[i].tab != notTab && faces[i].value >= 3)
-      return ArtLibrary::instance().Batting().Card(static_cast<int>(i) + 1);
+      return ArtLibrary::Instance().Batting().Card(static_cast<int>(i) + 1);
   NoSuchCard("other-tab batting");
 }
 
@@ -53,7 +53,7 @@ PicturePtr FieldingCard(int value, CardGroup group, bool catching) {
   const auto& faces = FieldingFaces();
   for (std::size_t i = 0; i < faces.size(); ++i)
     if (faces[i].value == value && faces[i].group == group && faces[i].catching == catching)
-      return ArtLibrary::instance().Fielding().Card(static_cast<int>(i) + 1);
+      return ArtLibrary::Instance().Fielding().Card(static_cast<int>(i) + 1);
   NoSuchCard("such fielding");
 }
 
@@ -61,7 +61,7 @@ PicturePtr FieldingCardNotIn(CardGroup notGroup) {
   const auto& faces = FieldingFaces();
   for (std::size_t i = 0; i < faces.size(); ++i)
     if (faces[i].group != notGroup && faces[i].value == 2)
-      return ArtLibrary::instance().Fielding().Card(static_cast<int>(i) + 1);
+      return ArtLibrary::Instance().Fielding().Card(static_cast<int>(i) + 1);
   NoSuchCard("other-quadrant fielding");
 }
 

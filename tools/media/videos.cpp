@@ -73,7 +73,7 @@ void Field(QPainter& p, double grow, double opacity) {
 PicturePtr Back(int type) {
   const BackName names[] = {BackName::BowlingCardBackVert, BackName::BattingCardBackVert,
                             BackName::FieldingCardBackVert};
-  return ArtLibrary::instance().ImageForm().Back(names[std::clamp(type, 0, 2)]);
+  return ArtLibrary::Instance().ImageForm().Back(names[std::clamp(type, 0, 2)]);
 }
 
 void Pile(QPainter& p, int type, QPointF centre, double height) {
@@ -183,7 +183,7 @@ QImage OpeningFrame(double t) {
     const QSizeF size(560 * scale, 204 * scale);
     p.save();
     p.setOpacity(std::min(1.0, pop * 3));
-    TitlePicture()->drawVector(p, QRectF(titleCentre - QPointF(size.width() / 2, size.height() / 2), size));
+    TitlePicture()->DrawVector(p, QRectF(titleCentre - QPointF(size.width() / 2, size.height() / 2), size));
     p.restore();
     Sparkle(p, titleCentre + QPointF(-190, -62), 16, Phase(t, 2.2, 0.6));
     Sparkle(p, titleCentre + QPointF(205, -40), 14, Phase(t, 3.0, 0.6));

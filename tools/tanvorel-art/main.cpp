@@ -39,18 +39,18 @@ bool Save(const QImage& image, const QDir& dir, const QString& name, int& writte
 }
 
 QImage Render(const PicturePtr& picture, double dpr) {
-  return picture->render(picture->size() * dpr, dpr);
+  return picture->Render(picture->Size() * dpr, dpr);
 }
 
 // All faces of one holder in rows of ten at the table's height, over the
 // table's white.
 QImage ContactSheet(double dpr) {
   struct Row { const char* title; const FaceHolder* holder; };
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   const Row rows[] = {{"Bowling", &art.Bowling()}, {"Batting", &art.Batting()}, {"Fielding", &art.Fielding()}};
   const int faceH = kTableFaceHeight, faceW = 88, gap = 6, perRow = 20, label = 22;
   int lines = 0;
-  for (const Row& r : rows) lines += (r.holder->count() + perRow - 1) / perRow;
+  for (const Row& r : rows) lines += (r.holder->Count() + perRow - 1) / perRow;
   const QSize logical(gap + perRow * (faceW + gap), lines * (faceH + gap + 14) + 3 * label + gap);
   QImage sheet(logical * dpr, QImage::Format_ARGB32_Premultiplied);
   sheet.setDevicePixelRatio(dpr);
@@ -65,11 +65,11 @@ QImage ContactSheet(double dpr) {
     p.setPen(Qt::black);
     p.drawText(QPointF(gap, y + 16), r.title);
     y += label;
-    for (int n = 1; n <= r.holder->count(); ++n) {
+    for (int n = 1; n <= r.holder->Count(); ++n) {
       const int col = (n - 1) % perRow;
       if (n > 1 && col == 0) y += faceH + gap + 14;
       const QRectF target(gap + col * (faceW + gap), y, faceW, faceH);
-      r.holder->Card(n)->draw(p, target);
+      r.holder->Card(n)->Draw(p, target);
       p.setFont(small);
       p.drawText(QRectF(target.left(), target.bottom() + 1, faceW, 12), Qt::AlignCenter, QString::number(n));
     }
@@ -109,12 +109,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tanvorel-art: cannot create %s\n", qPrintable(dir.path()));
     return 1;
   }
-  ArtLibrary& art = ArtLibrary::instance();
+  ArtLibrary& art = ArtLibrary::Instance();
   int written = 0;
   bool ok = true;
   struct Faces { const char* prefix; const FaceHolder& holder; };
   for (const Faces& f : {Faces{"bowling", art.Bowling()}, Faces{"batting", art.Batting()}, Faces{"fielding", art.Fielding()}})
-    for (int n = 1; n <= f.holder.count(); ++n)
+    for (int n = 1; n <= f.holder.Count(); ++n)
       ok &= Save(Render(f.holder.Card(n), dpr), dir, QString("%1-%2").arg(f.prefix).arg(n, 2, 10, QChar('0')), written);
 
   const std::pair<BackName, const char*> backs[] = {
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
   for (const auto& [picture, file] : others) ok &= Save(Render(picture, dpr), dir, file, written);
 
   for (int side : kIconSizes)
-    ok &= Save(IconPicture()->render(QSize(side, side) * dpr, dpr), dir, QString("icon-%1").arg(side), written);
+    ok &= Save(IconPicture()->Render(QSize(side, side) * dpr, dpr), dir, QString("icon-%1").arg(side), written);
 
   ok &= Save(ContactSheet(dpr), dir, "contact-sheet", written);
   std::printf("tanvorel-art: wrote %d pictures to %s\n", written, qPrintable(dir.absolutePath()));

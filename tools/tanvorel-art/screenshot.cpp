@@ -30,7 +30,7 @@ void Run(int ms) {
 
 int SaveTableScreenshot(const QString& file, const QString& catalogue) {
   TableWindow table;
-  table.setPenPause(1);
+  table.SetPenPause(1);
   // The name prompt: a player's name, as a first-time player might type it.
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [] {
@@ -54,12 +54,12 @@ int SaveTableScreenshot(const QString& file, const QString& catalogue) {
   // the table stands still with the cards of the last ball on it.
   table.opt_PlayOrDemo(1)->click();
   table.HScroll1()->setValue(table.HScroll1()->maximum());
-  const MatchState& state = table.match().State();
+  const MatchState& state = table.CurrentMatch().State();
   QElapsedTimer clock;
   clock.start();
-  while (state.OverCount < 2 && !table.isClosed() && clock.elapsed() < 120000) Run(10);
-  while (state.BallInOver < 3 && !table.isClosed() && clock.elapsed() < 120000) Run(10);
-  if (state.OverCount < 2 || table.isClosed()) {
+  while (state.OverCount < 2 && !table.IsClosed() && clock.elapsed() < 120000) Run(10);
+  while (state.BallInOver < 3 && !table.IsClosed() && clock.elapsed() < 120000) Run(10);
+  if (state.OverCount < 2 || table.IsClosed()) {
     std::fprintf(stderr, "tanvorel-art: the demo match did not reach its third over\n");
     return 1;
   }
