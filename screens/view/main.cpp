@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <malloc.h>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <cstdio>
 
 #include "art/view/fonts.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
   // from 128 KB up are mapped on their own and handed back when freed,
   // rather than left behind in the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // The desktop's launch feedback (its busy cursor, its activation token)
+  // belongs to the first window the player sees, which is the splash's: it
+  // is handed on to the splash, and this process's windows do not claim it.
+  const QProcessEnvironment splashEnvironment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) qunsetenv(name);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tanvorel");
   QCoreApplication::setOrganizationName("Tanvorel Games");
@@ -94,6 +100,6 @@ int main(int argc, char** argv) {
   QObject::connect(&splash, &tanvorel::SplashProcess::Gone, &app, &QApplication::quit);
   const std::filesystem::path program = tanvorel::ProgramFolder();
   splash.Start(QString::fromStdString(tanvorel::FindSplashProgram(program).string()),
-               {QString::fromStdString(program.string())});
+               {QString::fromStdString(program.string())}, splashEnvironment);
   return app.exec();
 }

@@ -64,7 +64,8 @@ SplashProcess::~SplashProcess() {
   if (!process_.waitForFinished(1000)) Kill();
 }
 
-void SplashProcess::Start(const QString& program, const QStringList& arguments) {
+void SplashProcess::Start(const QString& program, const QStringList& arguments,
+                          const QProcessEnvironment& environment) {
   if (program.isEmpty()) {
     // Not even found: straight to the game, saying why.
     QMetaObject::invokeMethod(this, [this] { Fail("tanvorel-splash was not found"); },
@@ -72,6 +73,7 @@ void SplashProcess::Start(const QString& program, const QStringList& arguments) 
     return;
   }
   silence_.start(limits_.firstWordMs);
+  if (!environment.isEmpty()) process_.setProcessEnvironment(environment);
   process_.start(program, arguments);
 }
 

@@ -41,8 +41,10 @@ class SplashProcess : public QObject {
 
   void SetLimits(const Limits& limits) { limits_ = limits; }
 
-  // Starts `program` with `arguments`; its standard error goes to the game's.
-  void Start(const QString& program, const QStringList& arguments);
+  // Starts `program` with `arguments`, in `environment` (this process's
+  // when empty); its standard error goes to the game's.
+  void Start(const QString& program, const QStringList& arguments,
+             const QProcessEnvironment& environment = QProcessEnvironment());
 
   // The table is up: the splash may close now. Ended if it does not.
   void Close();
