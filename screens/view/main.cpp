@@ -67,6 +67,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tanvorel");
   QCoreApplication::setOrganizationName("Tanvorel Games");
+
+  // The splash, in its own process, started first so that it shows as soon
+  // as it can; what it reports waits for the event loop, below.
+  tanvorel::SplashProcess splash;
+  const std::filesystem::path program = tanvorel::ProgramFolder();
+  splash.Start(QString::fromStdString(tanvorel::FindSplashProgram(program).string()),
+               {QString::fromStdString(program.string())}, splashEnvironment);
+
   tanvorel::InstallFontSubstitutions();
   QApplication::setWindowIcon(tanvorel::ProgramIcon());
   // The program ends when the farewell window says so, not when some window
@@ -84,11 +92,10 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(1);
   });
 
-  // The splash, in its own process. However it ends, the game opens: when it
-  // hands over (or fails), the table opens and then the splash may close;
-  // when it was closed before handing over, the farewell shows beside the
-  // table; when its window was taken away from outside, the program ends.
-  tanvorel::SplashProcess splash;
+  // However the splash ends, the game opens: when it hands over (or fails),
+  // the table opens and then the splash may close; when it was closed before
+  // handing over, the farewell shows beside the table; when its window was
+  // taken away from outside, the program ends.
   QObject::connect(&splash, &tanvorel::SplashProcess::HandOver, &farewell, [&farewell, &splash] {
     farewell.LoadHidden();
     splash.Close();
@@ -98,8 +105,5 @@ int main(int argc, char** argv) {
     farewell.ShowFarewell();
   });
   QObject::connect(&splash, &tanvorel::SplashProcess::Gone, &app, &QApplication::quit);
-  const std::filesystem::path program = tanvorel::ProgramFolder();
-  splash.Start(QString::fromStdString(tanvorel::FindSplashProgram(program).string()),
-               {QString::fromStdString(program.string())}, splashEnvironment);
   return app.exec();
 }
