@@ -137,8 +137,15 @@ QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, dou
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(dpr);
-  QPainter p(&image);
+  // Drawn through a second image over the same pixels: an image keeps the
+  // paint engine it was drawn with (its rasterizer, stroker and clip
+  // buffers, tens of kilobytes) for as long as it lives, and every cached
+  // picture would hold one. This one goes with the canvas.
+  QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+  canvas.setDevicePixelRatio(dpr);
+  QPainter p(&canvas);
   PlayStretched(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr), sketch, size);
+  p.end();
   return image;
 }
 

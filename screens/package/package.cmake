@@ -70,6 +70,7 @@ install(FILES ${package_build}/man/tanvorel.6.gz DESTINATION share/man/man6 COMP
 
 # The package's own layout.
 install(TARGETS tanvorel RUNTIME DESTINATION games COMPONENT debian EXCLUDE_FROM_ALL)
+install(TARGETS tanvorel-splash RUNTIME DESTINATION libexec/tanvorel COMPONENT debian EXCLUDE_FROM_ALL)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/Details/ DESTINATION share/games/tanvorel/Details
         COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES ${TANVOREL_SCREENSHOT} DESTINATION share/games/tanvorel/screenshots COMPONENT debian EXCLUDE_FROM_ALL)

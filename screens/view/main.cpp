@@ -1,10 +1,13 @@
 // Tanvorel Card Cricket: the program.
 //
-// The splash opens first; when it hands over (its second video has ended or
-// its skip button was pressed) it loads the farewell window hidden, whose
-// loading opens the table. When the table closes, the farewell window shows;
-// its "End" button ends the program. A card catalogue that cannot be read is
-// reported and ends the program with status 1.
+// The splash opens first, played by a program of its own (tanvorel-splash),
+// so that its video and music libraries never load into this process, which
+// lives on at the table. When it hands over (its second video has ended or
+// its skip button was pressed) this program loads the farewell window
+// hidden, whose loading opens the table, and then lets the splash close.
+// When the table closes, the farewell window shows; its "End" button ends
+// the program. A card catalogue that cannot be read is reported and ends the
+// program with status 1.
 //
 // The game takes no settings: --help and --version are answered without a
 // window or a display, and any other argument is refused with status 2.
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <malloc.h>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <cstdio>
 
 #include "art/view/fonts.h"
@@ -19,10 +23,9 @@
 #include "screens/command_line.h"
 #include "screens/library_settings.h"
 #include "screens/view/goodbye_window.h"
-#include "screens/view/media_support.h"
 #include "screens/view/quiet_start.h"
+#include "screens/view/splash_process.h"
 #include "screens/view/window_watch.h"
-#include "screens/view/startup_window.h"
 #include "table/side_files.h"
 #include "table/view/table_window.h"
 
@@ -46,19 +49,32 @@ int main(int argc, char** argv) {
 
   tanvorel::QuietenStartUp();
   tanvorel::KeepLibrariesFromWriting();
-  // Everything is drawn on the processor, the splash's video included: left
-  // to itself, the video player would load the OpenGL stack (with a software
-  // renderer where there is no graphics card), which then stays in memory
-  // for the whole run, about 11 MB of it private. A choice made outside
-  // the program is kept.
+  // Everything is drawn on the processor, the splash's video included (the
+  // splash inherits this): left to itself, Qt would load the OpenGL stack
+  // (with a software renderer where there is no graphics card), which then
+  // stays in memory for the whole run, about 11 MB of it private. A choice
+  // made outside the program is kept.
   if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
   // Pictures are large and short-lived when the window is resized: blocks
   // from 128 KB up are mapped on their own and handed back when freed,
   // rather than left behind in the heap.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  // The desktop's launch feedback (its busy cursor, its activation token)
+  // belongs to the first window the player sees, which is the splash's: it
+  // is handed on to the splash, and this process's windows do not claim it.
+  const QProcessEnvironment splashEnvironment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN"}) qunsetenv(name);
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName("Tanvorel");
   QCoreApplication::setOrganizationName("Tanvorel Games");
+
+  // The splash, in its own process, started first so that it shows as soon
+  // as it can; what it reports waits for the event loop, below.
+  tanvorel::SplashProcess splash;
+  const std::filesystem::path program = tanvorel::ProgramFolder();
+  splash.Start(QString::fromStdString(tanvorel::FindSplashProgram(program).string()),
+               {QString::fromStdString(program.string())}, splashEnvironment);
+
   tanvorel::InstallFontSubstitutions();
   QApplication::setWindowIcon(tanvorel::ProgramIcon());
   // The program ends when the farewell window says so, not when some window
@@ -76,13 +92,18 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(1);
   });
 
-  // Without the media back end the splash shows its slides in silence; say
-  // once why, since nothing on screen can.
-  if (const tanvorel::MediaSupport& media = tanvorel::MediaBackEnd(); !media.usable)
-    std::fprintf(stderr, "tanvorel: no video or music: %s\n", media.reason.c_str());
-
-  auto* splash = new tanvorel::Startup(&farewell);
-  splash->setAttribute(Qt::WA_DeleteOnClose);
-  splash->Open();
+  // However the splash ends, the game opens: when it hands over (or fails),
+  // the table opens and then the splash may close; when it was closed before
+  // handing over, the farewell shows beside the table; when its window was
+  // taken away from outside, the program ends.
+  QObject::connect(&splash, &tanvorel::SplashProcess::HandOver, &farewell, [&farewell, &splash] {
+    farewell.LoadHidden();
+    splash.Close();
+  });
+  QObject::connect(&splash, &tanvorel::SplashProcess::ClosedWithoutHandOver, &farewell, [&farewell, &splash] {
+    splash.Close();
+    farewell.ShowFarewell();
+  });
+  QObject::connect(&splash, &tanvorel::SplashProcess::Gone, &app, &QApplication::quit);
   return app.exec();
 }

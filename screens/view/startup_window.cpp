@@ -11,7 +11,6 @@
 
 #include "art/view/scaled_stage.h"
 #include "cards/view/art_library.h"
-#include "screens/view/goodbye_window.h"
 #include "screens/view/media_support.h"
 #include "screens/screens_layout.h"
 #include "table/view/window_placement.h"
@@ -45,8 +44,8 @@ void SlideView::paintEvent(QPaintEvent*) {
   p.drawImage(QRectF(rect()), image_);
 }
 
-Startup::Startup(Goodbye* farewell, std::filesystem::path programFolder, QWidget* parent)
-    : QWidget(parent), farewell_(farewell), programFolder_(std::move(programFolder)), sequence_(*this) {
+Startup::Startup(std::unique_ptr<SplashHandOver> handOver, std::filesystem::path programFolder, QWidget* parent)
+    : QWidget(parent), handOver_(std::move(handOver)), programFolder_(std::move(programFolder)), sequence_(*this) {
   clock_.start();
   setWindowTitle("Tanvorel");
   setWindowIcon(ProgramIcon());
@@ -228,16 +227,13 @@ void Startup::SetSlideTimerRunning(bool running) {
 }
 
 void Startup::HandOver() {
-  if (farewell_) farewell_->LoadHidden();
+  if (handOver_) handOver_->HandOver();
 }
 
 void Startup::CloseWindow() { close(); }
 
 void Startup::ShowFarewell() {
-  // Later, from the event queue: the farewell's loading opens the table and
-  // waits on its name prompt, which should not run inside this window's close.
-  if (Goodbye* farewell = farewell_.data())
-    QTimer::singleShot(0, farewell, [farewell] { farewell->ShowFarewell(); });
+  if (handOver_) handOver_->ClosedWithoutHandOver();
 }
 
 void Startup::closeEvent(QCloseEvent* event) {

@@ -12,8 +12,10 @@
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
 #include "screens/splash_sequence.h"
+#include "screens/view/splash_hand_over.h"
 #include "table/side_files.h"
 
 class QAudioOutput;
@@ -22,7 +24,6 @@ class QVideoWidget;
 
 namespace tanvorel {
 
-class Goodbye;
 class ScaledStage;
 
 // The slide picture: starts as a blank white picture; a loaded picture is
@@ -44,10 +45,13 @@ class Startup : public QWidget, private SplashPort {
   Q_OBJECT
 
  public:
-  // `farewell` is the farewell window the splash hands over to; side files
-  // are found from `programFolder`.
-  explicit Startup(Goodbye* farewell, std::filesystem::path programFolder = ProgramFolder(),
+  // The splash hands over to `handOver`; side files are found from
+  // `programFolder`.
+  explicit Startup(std::unique_ptr<SplashHandOver> handOver, std::filesystem::path programFolder = ProgramFolder(),
                    QWidget* parent = nullptr);
+  // Hands over to a farewell window in the same process.
+  Startup(Goodbye* farewell, std::filesystem::path programFolder = ProgramFolder(), QWidget* parent = nullptr)
+      : Startup(std::make_unique<FarewellHandOver>(farewell), std::move(programFolder), parent) {}
   ~Startup() override;
 
   // Shows the window and starts the first video and the music.
@@ -95,7 +99,7 @@ class Startup : public QWidget, private SplashPort {
   void ReportVideoEnd(SplashVideo video);
   void ReportMusic(bool ended);
 
-  QPointer<Goodbye> farewell_;
+  std::unique_ptr<SplashHandOver> handOver_;
   std::filesystem::path programFolder_;
   SplashSequence sequence_;
   QElapsedTimer clock_;

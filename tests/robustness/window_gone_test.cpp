@@ -12,6 +12,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -25,6 +26,21 @@ namespace tanvorel::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// True when the process `shown` is `pid` or a child of it: the program's
+// splash plays in a process of its own, which the program starts.
+bool OfProgram(pid_t shown, pid_t pid) {
+  if (shown == pid) return true;
+  std::FILE* stat = std::fopen(("/proc/" + std::to_string(shown) + "/stat").c_str(), "r");
+  if (stat == nullptr) return false;
+  char line[512] = {};
+  const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+  std::fclose(stat);
+  // pid (name) state ppid ...; the name may hold spaces and parentheses.
+  const char* close = read ? std::strrchr(line, ')') : nullptr;
+  int parent = 0;
+  return close != nullptr && std::sscanf(close + 1, " %*c %d", &parent) == 1 && parent == pid;
+}
 
 // The X connection and the one atom the search needs.
 class Display {
@@ -45,7 +61,7 @@ class Display {
   }
 
   // The shown top-level windows (children of the root: there is no window
-  // manager to reparent them) whose _NET_WM_PID is `pid`.
+  // manager to reparent them) whose _NET_WM_PID is `pid` or a child of it.
   std::vector<xcb_window_t> ShownWindowsOf(pid_t pid) const {
     std::vector<xcb_window_t> found;
     const xcb_atom_t pidAtom = Atom("_NET_WM_PID");
@@ -62,7 +78,7 @@ class Display {
       xcb_get_property_reply_t* property = xcb_get_property_reply(
           connection_, xcb_get_property(connection_, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
       if (property != nullptr && xcb_get_property_value_length(property) == 4 &&
-          *static_cast<const std::uint32_t*>(xcb_get_property_value(property)) == static_cast<std::uint32_t>(pid))
+          OfProgram(static_cast<pid_t>(*static_cast<const std::uint32_t*>(xcb_get_property_value(property))), pid))
         found.push_back(window);
       std::free(property);
     }
@@ -103,7 +119,8 @@ TEST(WindowGone, DestroyingTheLastWindowFromOutsideEndsTheProgram) {
   pid_t pid = 0;
   ASSERT_EQ(::posix_spawn(&pid, program, nullptr, nullptr, argv, environ), 0);
 
-  // The splash, the program's only window while its videos play.
+  // The splash, the program's only window while its videos play (shown by
+  // the splash's own process).
   std::vector<xcb_window_t> windows;
   const auto deadline = Clock::now() + std::chrono::seconds(30);
   while (windows.empty() && Clock::now() < deadline) {

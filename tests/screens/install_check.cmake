@@ -9,6 +9,7 @@ endif()
 
 set(expected
   bin/tanvorel
+  libexec/tanvorel/tanvorel-splash
   share/tanvorel/Details/CardDetails.ini
   share/tanvorel/Details/farewellmessage.ini
   share/tanvorel/Details/startup1.avi
@@ -36,10 +37,12 @@ foreach(f IN LISTS expected)
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-execute_process(COMMAND test -x ${PREFIX}/bin/tanvorel RESULT_VARIABLE not_executable)
-if(not_executable)
-  message(FATAL_ERROR "bin/tanvorel is not executable")
-endif()
+foreach(program bin/tanvorel libexec/tanvorel/tanvorel-splash)
+  execute_process(COMMAND test -x ${PREFIX}/${program} RESULT_VARIABLE not_executable)
+  if(not_executable)
+    message(FATAL_ERROR "${program} is not executable")
+  endif()
+endforeach()
 
 file(READ ${PREFIX}/share/applications/tanvorel.desktop entry)
 foreach(line "Type=Application" "Exec=tanvorel" "Icon=tanvorel" "Categories=Game;CardGame;")

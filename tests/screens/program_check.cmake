@@ -49,4 +49,18 @@ run("no media plug-ins" 124 QT_QPA_PLATFORM=offscreen GST_PLUGIN_SYSTEM_PATH_1_0
     GST_REGISTRY=${WORK}/registry.bin timeout 6 ${PROGRAM})
 expect("no media plug-ins: stderr" "${err}" "^tanvorel: no video or music: missing GStreamer elements: [^\n]*uridecodebin[^\n]*\n$")
 
+# A splash that crashes at once: the game goes on to the table (it is still
+# running when the timeout ends it), saying once why there was no splash.
+get_filename_component(program_folder ${PROGRAM} DIRECTORY)
+file(MAKE_DIRECTORY ${WORK}/game)
+file(COPY ${PROGRAM} DESTINATION ${WORK}/game)
+file(CREATE_LINK ${program_folder}/Details ${WORK}/game/Details SYMBOLIC)
+file(WRITE ${WORK}/game/tanvorel-splash "#!/bin/sh\nkill -SEGV $$\n")
+file(CHMOD ${WORK}/game/tanvorel-splash PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+get_filename_component(name ${PROGRAM} NAME)
+run("crashing splash" 124 QT_QPA_PLATFORM=offscreen timeout 5 ${WORK}/game/${name})
+# (The offscreen platform reports, as the name prompt opens, what it cannot do.)
+string(REGEX REPLACE "This plugin does not support propagateSizeHints\\(\\)\n" "" err "${err}")
+expect("crashing splash: stderr" "${err}" "^tanvorel: no opening splash: it crashed[^\n]*\n$")
+
 file(REMOVE_RECURSE ${WORK})

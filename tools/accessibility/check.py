@@ -155,11 +155,19 @@ def main():
         env["DISPLAY"] = os.environ["DISPLAY"]
 
     def app():
+        # The program's own process: its splash plays in another one, which
+        # comes onto the bus as an application of the same name.
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             a = desktop.getChildAtIndex(i)
-            if a is not None and a.name.lower().startswith("tanvorel"):
-                return a
+            if a is None or not a.name.lower().startswith("tanvorel"):
+                continue
+            try:
+                if a.get_process_id() != program.pid:
+                    continue
+            except Exception:
+                pass
+            return a
         return None
 
     if not wait_for(app, 30) or not wait_for(lambda: window("Tanvorel"), 30):
