@@ -325,10 +325,10 @@ void TableWindow::StartWarmingArt() {
     return QSizeF(TwipsToPixels(size.width, s), TwipsToPixels(size.height, s));
   };
   // Only what the table may show before the next deal, most urgent first:
-  // the backs, the cards in the hands as they will lie in the middle once
-  // played (the bowler's first), and the cards the next draws may put in
-  // the hand face up. Every face at every size would hold tens of
-  // megabytes for cards not in play.
+  // the backs, the cards the computer players would play next, the cards
+  // the next draws may put in the hand face up, then every card in the
+  // hands as it will lie in the middle once played. Every face at every
+  // size would hold tens of megabytes for cards not in play.
   std::vector<std::pair<PicturePtr, QSizeF>> toWarm;
   ArtLibrary& art = ArtLibrary::Instance();
   const BackHolder& backs = art.ImageForm();
@@ -380,8 +380,7 @@ void TableWindow::showEvent(QShowEvent* event) {
 
 void TableWindow::OnScaleChanged() {
   // The pictures are drawn afresh at the new size; sizes from long before
-  // are let go.
-  // What was being drawn ahead for the size before is not wanted any more.
+  // are let go, and so is what was being drawn ahead for the size before.
   Picture::StopDrawingAhead();
   Picture::BeginNewSizes();
   DrawShownAhead();
