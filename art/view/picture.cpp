@@ -292,8 +292,9 @@ struct AheadDrawer {
   bool stopping = false;
   bool running = false;  // the thread is there to take work
   std::thread thread;
-  // Idle this long, the helper ends, and with it what it kept for itself
-  // (its fonts, its allocator's arena); the next work starts another.
+  // Idle this long, the helper trims the allocator's free memory and ends,
+  // and with it what it kept for itself (its fonts); the next work starts
+  // another.
   static constexpr auto kIdle = std::chrono::seconds(1);
 
   static AheadDrawer* Instance(bool create) {
@@ -337,6 +338,11 @@ struct AheadDrawer {
     for (;;) {
       if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty(); })) {
         running = false;
+        lock.unlock();
+        // Hand back what the drawings used on the way, now that the player
+        // is reading: trimmed memory that a paint then touches again costs
+        // the user-interface thread page faults.
+        malloc_trim(0);
         return;
       }
       if (stopping) return;
@@ -358,12 +364,6 @@ struct AheadDrawer {
       if (!posted && QCoreApplication::instance()) {
         posted = true;
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { Picture::TakeDrawnAhead(); }, Qt::QueuedConnection);
-      }
-      if (queue.empty()) {
-        // Hand back what the drawings used on the way, off the user-interface thread.
-        lock.unlock();
-        malloc_trim(0);
-        lock.lock();
       }
     }
   }
