@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/catalogue_error.h"
 #include "engine/match_state.h"
@@ -45,6 +46,14 @@ struct SetUpOptions {
 };
 
 enum class CardClick { ShowedReminder, Played, Ignored };
+
+// A card by the position whose type it has (1 bowling, 2 and 4 batting,
+// 3 fielding) and its number.
+struct ComingCard {
+  int type = 0;
+  int number = 0;
+  bool operator==(const ComingCard&) const = default;
+};
 
 class Match {
  public:
@@ -88,6 +97,12 @@ class Match {
   // --- The table's operations that hold game logic.
   void cmd_Deal_Click();
   void ShowCards();
+  // The cards the next draws may put in the hand the table shows face up,
+  // whichever comes first: a bowler's fresh card after an extra, a new
+  // batter's hand after a wicket, or the new hands of an over or an innings
+  // (for the hand viewed after it). Read from a copy of the generator:
+  // nothing is drawn and nothing changes.
+  std::vector<ComingCard> CardsComingToTheViewedHand() const;
   void RecordScore(SheetLabel label, int index, const std::string& text);
   void ClearScoreSheet();
 

@@ -1,5 +1,6 @@
 #include "engine/random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -23,10 +24,25 @@ std::uint32_t Random::NextBits() {
   return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
 }
 
+namespace {
+// The top 24 bits of an output as a float in [0, 1), exactly.
+float UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+}  // namespace
+
 float Random::Next() {
-  const float r = static_cast<float>(NextBits() >> 8) * (1.0f / 16777216.0f);
+  const float r = UnitFromBits(NextBits());
   if (onDraw) onDraw(r);
   return r;
+}
+
+std::vector<float> Random::Upcoming(int count) const {
+  Random copy;
+  copy.state_ = state_;
+  copy.increment_ = increment_;
+  std::vector<float> values;
+  values.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) values.push_back(UnitFromBits(copy.NextBits()));
+  return values;
 }
 
 std::int16_t CardNumberFromDraw(float r, int count) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace tanvorel {
 
@@ -13,6 +14,9 @@ class Random {
  public:
   void Seed(std::int64_t seed);
   float Next();
+  // The next `count` values Next() would give, read from a copy of the
+  // generator: nothing is drawn and onDraw is not told.
+  std::vector<float> Upcoming(int count) const;
 
   // Told of every value drawn, for transcripts.
   std::function<void(float)> onDraw;

@@ -1,11 +1,18 @@
 #include "art/view/picture.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -110,18 +117,23 @@ std::size_t Picture::AllCacheBytes() {
   return total;
 }
 
-void Picture::DrawVector(QPainter& p, const QRectF& target) const {
-  if (target.isEmpty() || size_.isEmpty()) return;
+void Picture::PlayStretched(QPainter& p, const QRectF& target, const Sketch& sketch, QSize size) {
+  if (target.isEmpty() || size.isEmpty()) return;
   p.save();
   p.setRenderHint(QPainter::Antialiasing, true);
   p.translate(target.topLeft());
-  p.scale(target.width() / size_.width(), target.height() / size_.height());
-  p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size_)), Qt::IntersectClip);
-  Recording().Play(p);
+  p.scale(target.width() / size.width(), target.height() / size.height());
+  p.setClipRect(QRectF(QPointF(0, 0), QSizeF(size)), Qt::IntersectClip);
+  sketch.Play(p);
   p.restore();
 }
 
-QImage Picture::Render(QSize pixels, double dpr) const {
+void Picture::DrawVector(QPainter& p, const QRectF& target) const {
+  if (target.isEmpty() || size_.isEmpty()) return;
+  PlayStretched(p, target, Recording(), size_);
+}
+
+QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(dpr);
@@ -132,10 +144,12 @@ QImage Picture::Render(QSize pixels, double dpr) const {
   QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
   canvas.setDevicePixelRatio(dpr);
   QPainter p(&canvas);
-  DrawVector(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+  PlayStretched(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr), sketch, size);
   p.end();
   return image;
 }
+
+QImage Picture::Render(QSize pixels, double dpr) const { return RenderSketch(Recording(), size_, pixels, dpr); }
 
 const QImage& Picture::CachedImage(QSize pixels, double dpr) const {
   const unsigned round = Pictures().round;
@@ -143,6 +157,12 @@ const QImage& Picture::CachedImage(QSize pixels, double dpr) const {
   if (hit == cache_.begin() && hit != cache_.end()) {
     hit->round = round;
     return hit->image;
+  }
+  if (hit == cache_.end()) {
+    // Perhaps the helper drawing ahead has it, or is drawing it now.
+    ClaimFromHelper(pixels);
+    TakeDrawnAhead();
+    hit = std::find_if(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; });
   }
   Cached entry;
   if (hit != cache_.end()) {
@@ -170,6 +190,10 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
     QImage image;
   };
   std::vector<Job> jobs;
+  // What the helper has drawn or is drawing is not drawn again here.
+  for (const auto& [picture, logical] : wanted)
+    if (picture && !logical.isEmpty()) picture->ClaimFromHelper(DevicePixels(logical, dpr));
+  TakeDrawnAhead();
   for (const auto& [picture, logical] : wanted) {
     if (!picture || logical.isEmpty() || picture->size_.isEmpty()) continue;
     const QSize pixels = DevicePixels(logical, dpr);
@@ -235,6 +259,212 @@ std::size_t Picture::CacheBytes() const {
   std::size_t total = 0;
   for (const Cached& c : cache_) total += static_cast<std::size_t>(c.image.sizeInBytes());
   return total;
+}
+
+// ---------------------------------------------------------------- drawing ahead
+
+// One helper thread draws ahead what the window will show soon, so that
+// the user-interface thread never has to. It plays its own recording of
+// each picture (made from the picture's recipe, or a copy of its recording
+// sharing the same data, which playing leaves untouched) and hands the
+// images back through a queue that the user-interface thread empties.
+struct AheadDrawer {
+  struct Job {
+    PicturePtr picture;
+    QSize pixels;
+    double dpr = 1;
+    unsigned round = 0;
+    unsigned generation = 0;  // of StopDrawingAhead calls when asked
+    std::function<Sketch()> recipe;
+    Sketch sketch;
+    QImage image;
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;      // work queued, or stop
+  std::condition_variable finished;  // the drawing under way is done
+  std::deque<Job> queue;
+  std::vector<Job> done;
+  const Picture* busyPicture = nullptr;  // under way on the helper
+  QSize busyPixels;
+  bool posted = false;  // a call to TakeDrawnAhead is on its way to the event loop
+  unsigned generation = 0;  // StopDrawingAhead calls so far
+  bool stopping = false;
+  bool running = false;  // the thread is there to take work
+  std::thread thread;
+  // Idle this long, the helper trims the allocator's free memory and ends,
+  // and with it what it kept for itself (its fonts); the next work starts
+  // another.
+  static constexpr auto kIdle = std::chrono::seconds(1);
+
+  static AheadDrawer* Instance(bool create) {
+    static AheadDrawer* drawer = nullptr;
+    if (!drawer && create) {
+      drawer = new AheadDrawer;
+      // Joined while the application object still exists: the helper uses
+      // fonts and posts to the event loop.
+      qAddPostRoutine([] {
+        AheadDrawer* d = Instance(false);
+        if (!d) return;
+        {
+          std::lock_guard lock(d->mutex);
+          d->stopping = true;
+        }
+        d->wake.notify_all();
+        if (d->thread.joinable()) d->thread.join();
+        d->queue.clear();
+        d->done.clear();
+      });
+    }
+    return drawer;
+  }
+
+  // Starts the thread unless it is there. User-interface thread only.
+  void EnsureRunning() {
+    {
+      std::lock_guard lock(mutex);
+      if (running || stopping) return;
+      running = true;
+    }
+    if (thread.joinable()) thread.join();  // one that ended when idle
+    thread = std::thread([this] { Run(); });
+  }
+
+  void Run() {
+    // Behind the user-interface thread whenever both want a core: drawing
+    // ahead has the time the player spends reading, a paint has none.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    std::unique_lock lock(mutex);
+    for (;;) {
+      if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty(); })) {
+        running = false;
+        lock.unlock();
+        // Hand back what the drawings used on the way, now that the player
+        // is reading: trimmed memory that a paint then touches again costs
+        // the user-interface thread page faults.
+        malloc_trim(0);
+        return;
+      }
+      if (stopping) return;
+      Job job = std::move(queue.front());
+      queue.pop_front();
+      busyPicture = job.picture.get();
+      busyPixels = job.pixels;
+      lock.unlock();
+      {
+        const Sketch recording = job.recipe ? job.recipe() : std::move(job.sketch);
+        job.image = Picture::RenderSketch(recording, job.picture->Size(), job.pixels, job.dpr);
+      }
+      job.recipe = nullptr;
+      job.sketch = Sketch();
+      lock.lock();
+      busyPicture = nullptr;
+      done.push_back(std::move(job));
+      finished.notify_all();
+      if (!posted && QCoreApplication::instance()) {
+        posted = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { Picture::TakeDrawnAhead(); }, Qt::QueuedConnection);
+      }
+    }
+  }
+};
+
+void Picture::DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted, double dpr) {
+  std::deque<AheadDrawer::Job> jobs;
+  const unsigned round = Pictures().round;
+  for (const auto& [picture, logical] : wanted) {
+    if (!picture || logical.isEmpty() || picture->size_.isEmpty()) continue;
+    const QSize pixels = DevicePixels(logical, dpr);
+    if (static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) continue;
+    const auto& cache = picture->cache_;
+    if (std::any_of(cache.begin(), cache.end(), [&](const Cached& c) { return c.pixels == pixels; })) {
+      picture->CachedImage(pixels, dpr);  // kept in this round
+      continue;
+    }
+    if (std::any_of(jobs.begin(), jobs.end(), [&](const auto& j) { return j.picture == picture && j.pixels == pixels; }))
+      continue;
+    AheadDrawer::Job job{picture, pixels, dpr, round, 0, picture->recipe_, {}, {}};
+    if (!job.recipe) job.sketch = picture->sketch_;
+    jobs.push_back(std::move(job));
+  }
+  AheadDrawer* drawer = AheadDrawer::Instance(!jobs.empty());
+  if (!drawer) return;
+  std::deque<AheadDrawer::Job> dropped;
+  bool work = false;
+  {
+    std::lock_guard lock(drawer->mutex);
+    // Whatever is under way now is not asked for twice.
+    std::erase_if(jobs, [&](const auto& j) { return j.picture.get() == drawer->busyPicture && j.pixels == drawer->busyPixels; });
+    for (auto& job : jobs) job.generation = drawer->generation;
+    dropped.swap(drawer->queue);
+    drawer->queue.swap(jobs);
+    work = !drawer->queue.empty();
+  }
+  drawer->wake.notify_all();
+  if (work) drawer->EnsureRunning();
+  // `dropped` lets go of its pictures here, on this thread.
+}
+
+void Picture::StopDrawingAhead() {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return;
+  std::deque<AheadDrawer::Job> dropped;
+  std::vector<AheadDrawer::Job> finished;
+  std::lock_guard lock(drawer->mutex);
+  dropped.swap(drawer->queue);
+  finished.swap(drawer->done);
+  ++drawer->generation;  // the drawing under way is dropped when it arrives
+}
+
+bool Picture::DrawingAhead() {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return false;
+  std::lock_guard lock(drawer->mutex);
+  return !drawer->queue.empty() || drawer->busyPicture || !drawer->done.empty();
+}
+
+void Picture::ClaimFromHelper(QSize pixels) const {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return;
+  std::deque<AheadDrawer::Job> claimed;
+  std::unique_lock lock(drawer->mutex);
+  for (auto it = drawer->queue.begin(); it != drawer->queue.end();) {
+    if (it->picture.get() == this && it->pixels == pixels) {
+      claimed.push_back(std::move(*it));
+      it = drawer->queue.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  drawer->finished.wait(lock, [&] { return drawer->busyPicture != this || drawer->busyPixels != pixels; });
+}
+
+void Picture::Keep(QSize pixels, QImage image, unsigned round) const {
+  if (std::any_of(cache_.begin(), cache_.end(), [&](const Cached& c) { return c.pixels == pixels; })) return;
+  if (cache_.size() >= kMaxCachedSizes) cache_.pop_back();
+  cache_.insert(cache_.begin(), Cached{pixels, std::move(image), round});
+}
+
+int Picture::TakeDrawnAhead() {
+  AheadDrawer* drawer = AheadDrawer::Instance(false);
+  if (!drawer) return 0;
+  std::vector<AheadDrawer::Job> finished;
+  unsigned generation = 0;
+  {
+    std::lock_guard lock(drawer->mutex);
+    finished.swap(drawer->done);
+    drawer->posted = false;
+    generation = drawer->generation;
+  }
+  const unsigned round = Pictures().round;
+  int kept = 0;
+  for (AheadDrawer::Job& job : finished) {
+    // Drawn for a size the window has left, or no longer wanted.
+    if (job.round != round || job.generation != generation) continue;
+    job.picture->Keep(job.pixels, std::move(job.image), round);
+    ++kept;
+  }
+  return kept;
 }
 
 // ---------------------------------------------------------------- holders

@@ -18,6 +18,9 @@ class QPainter;
 
 namespace tanvorel {
 
+class Picture;
+using PicturePtr = std::shared_ptr<const Picture>;
+
 // One picture, drawn from vector data; immutable once built.
 //
 // draw() keeps a small raster cache inside the picture, keyed by the device
@@ -74,6 +77,24 @@ class Picture {
   // that stay alive during the call. Returns how many were drawn.
   static int PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wanted, double dpr);
 
+  // Draws every picture of `wanted` at its logical size on a device of
+  // ratio `dpr` ahead of time, on a helper thread and in the order given,
+  // in place of whatever was asked before and has not been drawn yet. Each
+  // drawing joins its picture's cache on the user-interface thread once it
+  // is done (at the next turn of the event loop, or when a paint or
+  // PrepareAll needs it first), unless the window has begun a new round of
+  // sizes since. A paint that needs a picture the helper is drawing waits
+  // for it rather than drawing it twice. User-interface thread only.
+  static void DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted, double dpr);
+  // Drops every drawing ahead not yet in its cache.
+  static void StopDrawingAhead();
+  // True while drawings asked of DrawAhead are waiting, under way, or done
+  // but not yet in their caches.
+  static bool DrawingAhead();
+  // Puts the drawings the helper has finished into their caches; returns
+  // how many joined.
+  static int TakeDrawnAhead();
+
   // Starts a new round of sizes (see above); returns the bytes let go.
   static std::size_t BeginNewSizes();
   // Lets go of every size not drawn in the current round: for a window
@@ -83,7 +104,9 @@ class Picture {
   static std::size_t AllCacheBytes();
 
   // Sizes kept in the cache at once; the least recently drawn goes first.
-  static constexpr std::size_t kMaxCachedSizes = 12;
+  // A side hand shows one back at nine sizes: the sizes of three rounds of
+  // it fit, so that going back to the size before draws nothing.
+  static constexpr std::size_t kMaxCachedSizes = 30;
   // Larger draws are not cached (the score book full screen on a 4K
   // screen is just under this).
   static constexpr long long kMaxCachedPixels = 1 << 22;
@@ -95,6 +118,15 @@ class Picture {
     unsigned round = 0;  // the round of sizes it was last drawn in
   };
   const QImage& CachedImage(QSize pixels, double dpr) const;
+  // Plays `sketch`, designed at `size`, stretched to `target`.
+  static void PlayStretched(QPainter& p, const QRectF& target, const Sketch& sketch, QSize size);
+  static QImage RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr);
+  // Keeps a drawing made elsewhere, of the current round, as the most recent size.
+  void Keep(QSize pixels, QImage image, unsigned round) const;
+  // What drawing ahead does with a picture at `pixels` that is needed now:
+  // a wait while the helper draws it, and no second drawing of it later.
+  void ClaimFromHelper(QSize pixels) const;
+  friend struct AheadDrawer;
   static QSize DevicePixels(QSizeF logical, double dpr);
   // The recording, made from the recipe first if need be; and letting go of
   // it again. User-interface thread only.
@@ -107,8 +139,6 @@ class Picture {
   mutable bool recorded_ = true;
   mutable std::vector<Cached> cache_;  // most recent first
 };
-
-using PicturePtr = std::shared_ptr<const Picture>;
 
 // Pictures that belong to no holder; each is built on first use and kept.
 PicturePtr TitlePicture();           // 625 x 228

@@ -129,13 +129,17 @@ namespace {
 // four times the size of the path itself. Pictures are played rarely (their
 // rasters are cached), so each path is drawn from a private copy whose
 // conversion goes when the copy does.
-void DrawUncached(QPainter& painter, const QPainterPath& path) {
-  if (path.elementCount() == 0) return painter.drawPath(path);
+//
+// The private copy also keeps the recording itself untouched while it is
+// played, so that two threads may play one recording at once.
+QPainterPath Detached(const QPainterPath& path) {
+  if (path.elementCount() == 0) return QPainterPath();
   QPainterPath copy = path;
   const QPainterPath::Element first = copy.elementAt(0);
   copy.setElementPositionAt(0, first.x, first.y);  // detaches the copy
-  painter.drawPath(copy);
+  return copy;
 }
+void DrawUncached(QPainter& painter, const QPainterPath& path) { painter.drawPath(Detached(path)); }
 }  // namespace
 
 void Sketch::Play(QPainter& painter) const {
@@ -151,7 +155,7 @@ void Sketch::Play(QPainter& painter) const {
       case Kind::Clip:
         painter.save();
         ++clips;
-        painter.setClipPath(item.path, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        painter.setClipPath(Detached(item.path), painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         break;
       case Kind::Unclip:
         if (clips > 0) {

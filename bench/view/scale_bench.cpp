@@ -2,12 +2,14 @@
 // QT_QPA_PLATFORM says otherwise), one process a scale:
 //  - resize to repainted table: the first time at a size (nothing of it
 //    drawn yet) and with the pictures of that size already drawn;
-//  - Continue press to repainted table, p50 / p99 / max over a demo match;
+//  - Continue press to repainted table, p50 / p99 / max over a demo match,
+//    pressed back to back and, in a process of its own, once every 10 ms
+//    (the demo's fastest pace) with the event loop idle in between;
 //  - the process's memory (resident and private) after the demo match, and
 //    after twenty and forty resizes (the second twenty should add nothing).
 //
-//   bench_scale            runs itself for s = 1, 2 and 3
-//   bench_scale S [seed]   one scale
+//   bench_scale                    runs itself for s = 1, 2 and 3, both paces
+//   bench_scale S [seed [pace]]    one scale; pace in ms, 0 (the default) back to back
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -65,20 +68,81 @@ QSize ClientAt(double s) {
 }
 
 // Resizes the window and repaints it at once; returns the milliseconds taken.
+double ThreadCpuMs();
+
 double ResizeAndRepaint(TableWindow* table, double s) {
   QElapsedTimer t;
+  const double cpu = ThreadCpuMs();
   t.start();
   table->resize(ClientAt(s));
-  const double laidOut = t.nsecsElapsed() / 1e6;
+  const double laidOut = t.nsecsElapsed() / 1e6, laidOutCpu = ThreadCpuMs() - cpu;
   table->repaint();
   if (qEnvironmentVariableIsSet("TANVOREL_BENCH_DETAIL"))
-    std::printf("  resize to %.2f: laid out %.1f ms, painted %.1f ms\n", s, laidOut, t.nsecsElapsed() / 1e6 - laidOut);
+    std::printf("  resize to %.2f: laid out %.1f ms (processor %.1f ms), painted %.1f ms (processor %.1f ms)\n", s,
+                laidOut, laidOutCpu, t.nsecsElapsed() / 1e6 - laidOut, ThreadCpuMs() - cpu - laidOutCpu);
   return t.nsecsElapsed() / 1e6;
 }
 
-int RunOne(double s, long long seed) {
+// The processor time this thread has used, in milliseconds: unlike the
+// time on the clock, it does not grow while other programs have the cores.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Presses {
+  std::vector<double> wall;  // press to repainted table, on the clock
+  std::vector<double> cpu;   // the same, in the user-interface thread's processor time
+};
+
+// Continue pressed through a whole demo match, one press at a time: back to
+// back (`paceMs` 0), or each `paceMs` after the one before with the event
+// loop idle in between, as the demo's timer presses it.
+Presses PlayMatch(TableWindow* table, int paceMs) {
+  table->CurrentMatch().SelectMode(1);
+  table->AutoPlayTimer()->stop();  // presses come from here, one at a time
+  Presses presses;
+  QElapsedTimer since;
+  since.start();
+  for (int i = 0; i < 20000 && !table->IsClosed() && !table->CurrentMatch().ResultDeclared(); ++i) {
+    if (!table->CurrentMatch().State().DemoMode) table->CurrentMatch().SelectMode(1);
+    table->AutoPlayTimer()->stop();
+    if (paceMs > 0) {
+      if (const qint64 wait = paceMs - since.elapsed(); wait > 0) Settle(static_cast<int>(wait));
+      since.start();
+    }
+    QElapsedTimer t;
+    const double cpu = ThreadCpuMs();
+    t.start();
+    table->CurrentMatch().Command1_Click();
+    QApplication::processEvents();  // the repaint of what changed
+    presses.wall.push_back(t.nsecsElapsed() / 1e6);
+    presses.cpu.push_back(ThreadCpuMs() - cpu);
+  }
+  return presses;
+}
+
+void PrintPresses(double s, const Presses& p, const char* how) {
+  std::printf("s = %.2g: Continue press to repainted table, %zu presses%s: p50 %.3f ms, p99 %.3f ms, max %.3f ms "
+              "(user-interface thread's processor time: p50 %.3f ms, p99 %.3f ms)\n",
+              s, p.wall.size(), how, Percentile(p.wall, 0.5), Percentile(p.wall, 0.99),
+              p.wall.empty() ? 0.0 : *std::max_element(p.wall.begin(), p.wall.end()), Percentile(p.cpu, 0.5),
+              Percentile(p.cpu, 0.99));
+}
+
+int RunOne(double s, long long seed, int paceMs) {
   TableWindow* table = OpenTable(seed);
   Settle(1500);  // the art drawn ahead at scale 1, as while the first messages are read
+  if (paceMs > 0) {
+    ResizeAndRepaint(table, s);
+    Settle(1500);
+    char how[64];
+    std::snprintf(how, sizeof how, ", one every %d ms", paceMs);
+    PrintPresses(s, PlayMatch(table, paceMs), how);
+    table->close();
+    return 0;
+  }
 
   // Two other sizes first, so that nothing of size s is left from before.
   ResizeAndRepaint(table, s + 0.25);
@@ -86,8 +150,16 @@ int RunOne(double s, long long seed) {
   const double first = ResizeAndRepaint(table, s);
   ResizeAndRepaint(table, s + 0.25);
   const double warm = ResizeAndRepaint(table, s);
-  std::printf("s = %.2g (%dx%d): resize to repainted table: first %.1f ms, pictures already drawn %.1f ms\n", s,
-              ClientAt(s).width(), ClientAt(s).height(), first, warm);
+  // One figure is at the mercy of whatever else the machine does: the warm
+  // resize again, between the two sizes whose pictures are both drawn.
+  std::vector<double> warmAgain;
+  for (int i = 0; i < 10; ++i) {
+    ResizeAndRepaint(table, s + 0.25);
+    warmAgain.push_back(ResizeAndRepaint(table, s));
+  }
+  std::printf("s = %.2g (%dx%d): resize to repainted table: first %.1f ms, pictures already drawn %.1f ms "
+              "(median of 10 more: %.1f ms)\n",
+              s, ClientAt(s).width(), ClientAt(s).height(), first, warm, Percentile(warmAgain, 0.5));
   if (qEnvironmentVariableIsSet("TANVOREL_BENCH_REPAINTS")) {  // for a profiler: repaints only
     QElapsedTimer all;
     all.start();
@@ -97,22 +169,9 @@ int RunOne(double s, long long seed) {
   }
   Settle(1500);
 
-  table->CurrentMatch().SelectMode(1);
-  table->AutoPlayTimer()->stop();  // presses come from here, one at a time
-  std::vector<double> press;
-  for (int i = 0; i < 20000 && !table->IsClosed() && !table->CurrentMatch().ResultDeclared(); ++i) {
-    if (!table->CurrentMatch().State().DemoMode) table->CurrentMatch().SelectMode(1);
-    table->AutoPlayTimer()->stop();
-    QElapsedTimer t;
-    t.start();
-    table->CurrentMatch().Command1_Click();
-    QApplication::processEvents();  // the repaint of what changed
-    press.push_back(t.nsecsElapsed() / 1e6);
-  }
+  const Presses press = PlayMatch(table, 0);
   const Memory afterMatch = ReadMemory();
-  std::printf("s = %.2g: Continue press to repainted table, %zu presses: p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", s,
-              press.size(), Percentile(press, 0.5), Percentile(press, 0.99),
-              *std::max_element(press.begin(), press.end()));
+  PrintPresses(s, press, ", back to back");
   std::printf("s = %.2g: memory after the demo match: resident %.1f MB, private %.1f MB; picture caches %.1f MB\n", s,
               afterMatch.residentMb, afterMatch.privateMb, Picture::AllCacheBytes() / 1048576.0);
 
@@ -143,14 +202,17 @@ int main(int argc, char** argv) {
   if (argc < 2) {
     // One process a scale, so that each memory figure is its own.
     for (const char* s : {"1", "2", "3"}) {
-      const std::string command = std::string(argv[0]) + " " + s;
-      if (std::system(command.c_str()) != 0) return 1;
+      for (const char* pace : {"0", "10"}) {
+        const std::string command = std::string(argv[0]) + " " + s + " 7 " + pace;
+        if (std::system(command.c_str()) != 0) return 1;
+      }
     }
     return 0;
   }
   const double s = std::atof(argv[1]);
   const long long seed = argc > 2 ? std::atoll(argv[2]) : 7;
+  const int paceMs = argc > 3 ? std::atoi(argv[3]) : 0;
   QApplication app(argc, argv);
   InstallFontSubstitutions();
-  return RunOne(s, seed);
+  return RunOne(s, seed, paceMs);
 }

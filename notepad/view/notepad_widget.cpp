@@ -294,14 +294,16 @@ void Notepad::SetContinueVisible(bool visible) {
   command1_->setVisible(visible);
 }
 
+QRectF Notepad::PageRect() const { return ToPixelsRectF(kPageRect, ScaledStage::ScaleOf(this)); }
+
 void Notepad::Flash() { command1_->SetFill(command1_->Fill() == kGreen ? kYellow : kGreen); }
 
 void Notepad::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The page keeps its designed size; the control, a little shorter, cuts
-  // off its foot.
-  page_->Draw(p, QRectF(ToPixels(kPageRect)));
+  // The page keeps its designed size at the table's scale; the control, a
+  // little shorter, cuts off its foot.
+  page_->Draw(p, PageRect());
 }
 
 }  // namespace tanvorel

@@ -90,6 +90,10 @@ class Notepad : public QWidget {
   NotepadText* HelpMessageLabel() const { return helpMessage_; }
   QTimer* FlashTimer() { return &timer1_; }
 
+  // Where the page's picture is drawn, in the notepad's pixels (it runs a
+  // little past the control's foot).
+  QRectF PageRect() const;
+
   // Lays the controls out for the notepad's size (the page fills it).
   void resizeEvent(QResizeEvent* event) override;
 

@@ -1,7 +1,6 @@
 #include "table/view/table_window.h"
 
 #include <QApplication>
-#include <malloc.h>
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -319,59 +318,57 @@ std::optional<CatalogueError> TableWindow::OpenAndSetUp(const SetUpOptions& opti
 void TableWindow::StartWarmingArt() {
   if (closed_) return;
   warmedFor_ = WarmKey();
+  coming_ = match_.CardsComingToTheViewedHand();
   const double s = stage_->Scale();
   auto pictureSize = [s](double scale, bool sideways) {
     const CardTwips size = CardSizeTwips(scale, sideways);
     return QSizeF(TwipsToPixels(size.width, s), TwipsToPixels(size.height, s));
   };
-  // Only what the table may show before the next deal: the cards in the
-  // hands, face up in the fan and played in the middle, and the backs. Every
-  // face at every size would hold tens of megabytes for cards not in play.
-  toWarm_.clear();
+  // Only what the table may show before the next deal, most urgent first:
+  // the backs, the cards the computer players would play next, the cards
+  // the next draws may put in the hand face up, then every card in the
+  // hands as it will lie in the middle once played. Every face at every
+  // size would hold tens of megabytes for cards not in play.
+  std::vector<std::pair<PicturePtr, QSizeF>> toWarm;
   ArtLibrary& art = ArtLibrary::Instance();
+  const BackHolder& backs = art.ImageForm();
+  for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
+    toWarm.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
+  for (BackName name : {BackName::BowlingCardBackHorz, BackName::BattingCardBackHorz, BackName::FieldingCardBackHorz})
+    for (int i = 1; i <= 9; ++i) toWarm.emplace_back(backs.Back(name), pictureSize(SideCardScale(i), true));
+  auto holderOf = [&art](int type) -> const FaceHolder& {
+    return type == 1 ? art.Bowling() : type == 3 ? art.Fielding() : art.Batting();
+  };
   const MatchState& state = match_.State();
-  for (int position = 1; position <= 4; ++position) {
-    const FaceHolder* holder = position == 1 ? &art.Bowling() : position == 3 ? &art.Fielding() : &art.Batting();
+  auto handCard = [&](int position, int slot) {
+    return holderOf(position).Card(state.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]);
+  };
+  // The cards the computer players would play next, the awaited one's and
+  // the bowler's: likely the next to lie in the middle.
+  for (int position : {static_cast<int>(state.PlayStage), kBowlerPosition})
+    if (position >= 1 && position <= 4)
+      if (const PicturePtr face = handCard(position, match_.ComputerChoice(position)))
+        toWarm.emplace_back(face, pictureSize(kPlayedCardScale, false));
+  for (const ComingCard& card : coming_)
+    if (const PicturePtr face = holderOf(card.type).Card(card.number)) toWarm.emplace_back(face, pictureSize(1.0, false));
+  for (int position : {1, 2, 4, 3}) {
     for (int slot = 1; slot <= 9; ++slot) {
-      const PicturePtr face = holder->Card(state.Hand[static_cast<std::size_t>(position)][static_cast<std::size_t>(slot)]);
+      const PicturePtr face = handCard(position, slot);
       if (!face) continue;
-      toWarm_.emplace_back(face, pictureSize(kPlayedCardScale, false));
-      if (position == state.CurrentPlayer) toWarm_.emplace_back(face, pictureSize(1.0, false));
+      if (position == state.CurrentPlayer) toWarm.emplace_back(face, pictureSize(1.0, false));
+      toWarm.emplace_back(face, pictureSize(kPlayedCardScale, false));
     }
   }
   // Faces that have left play are let go of: over a match every card passes
   // through the hands, and their pictures would pile up.
   std::unordered_set<const Picture*> inPlay;
-  for (const auto& [picture, size] : toWarm_) inPlay.insert(picture.get());
+  for (const auto& [picture, size] : toWarm) inPlay.insert(picture.get());
   for (int k = 1; k <= 4; ++k) inPlay.insert(playedCard_[static_cast<std::size_t>(k)]->ShownPicture());
   for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
     for (int n = 1; n <= holder->Count(); ++n)
       if (const PicturePtr face = holder->Card(n); !inPlay.count(face.get())) face->DropCache();
-  const BackHolder& backs = art.ImageForm();
-  for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
-    toWarm_.emplace_back(backs.Back(name), pictureSize(kOppositeCardScale, false));
-  for (BackName name : {BackName::BowlingCardBackHorz, BackName::BattingCardBackHorz, BackName::FieldingCardBackHorz})
-    for (int i = 1; i <= 9; ++i) toWarm_.emplace_back(backs.Back(name), pictureSize(SideCardScale(i), true));
-  warmTimer_.setInterval(0);
-  connect(&warmTimer_, &QTimer::timeout, this, &TableWindow::WarmSomeArt, Qt::UniqueConnection);
-  warmTimer_.start();
-}
-
-void TableWindow::WarmSomeArt() {
-  // A few milliseconds at a time, so that clicks are never kept waiting.
-  QElapsedTimer clock;
-  clock.start();
-  const double dpr = devicePixelRatioF();
-  while (!toWarm_.empty() && clock.elapsed() < 4) {
-    const auto [picture, size] = toWarm_.back();
-    toWarm_.pop_back();
-    if (picture && picture->Prepare(size, dpr)) drewAhead_ = true;
-  }
-  if (toWarm_.empty()) {
-    warmTimer_.stop();
-    if (drewAhead_) malloc_trim(0);  // hand back what drawing the pictures used on the way
-    drewAhead_ = false;
-  }
+  // Drawn on a helper thread, so that clicks are never kept waiting.
+  Picture::DrawAhead(toWarm, devicePixelRatioF());
 }
 
 void TableWindow::showEvent(QShowEvent* event) {
@@ -383,10 +380,21 @@ void TableWindow::showEvent(QShowEvent* event) {
 
 void TableWindow::OnScaleChanged() {
   // The pictures are drawn afresh at the new size; sizes from long before
-  // are let go.
+  // are let go, and so is what was being drawn ahead for the size before.
+  Picture::StopDrawingAhead();
   Picture::BeginNewSizes();
   DrawShownAhead();
-  if (warming_) StartWarmingArt();
+  // Drawing ahead for the new size waits until the window has kept it for a
+  // moment: while the user drags its edge, the helper would only draw sizes
+  // that are gone again and take the processor from the repaints.
+  if (!resizedTimer_.isSingleShot()) {
+    resizedTimer_.setSingleShot(true);
+    resizedTimer_.setInterval(kResizedMs);
+    connect(&resizedTimer_, &QTimer::timeout, this, [this] {
+      if (warming_) StartWarmingArt();
+    });
+  }
+  if (warming_) resizedTimer_.start();
   // Once the window keeps its size for a moment, only that size is kept.
   if (!settleTimer_.isSingleShot()) {
     settleTimer_.setSingleShot(true);
@@ -413,7 +421,7 @@ void TableWindow::DrawShownAhead() {
   std::vector<std::pair<const Picture*, QSizeF>> wanted;
   wanted.emplace_back(TitlePicture().get(), QSizeF(title_->size()));
   wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
-  wanted.emplace_back(NotepadPagePicture().get(), QSizeF(notepad_->size()));
+  wanted.emplace_back(NotepadPagePicture().get(), notepad_->PageRect().size());
   for (CardFace* face : cardGraphic_)
     if (face && face->PictureShown()) wanted.emplace_back(face->ShownPicture(), face->PictureRect().size());
   for (int k = 1; k <= 4; ++k) {
@@ -471,10 +479,11 @@ void TableWindow::ShowCards(int viewingPosition) {
   RefreshPlayable();
   if (!warming_) return;
   DrawShownAhead();
-  // New cards in the hands (a card played only leaves a gap), another view
-  // or another scale: draw ahead what may be shown next while the player reads.
+  // New cards in the hands (a card played only leaves a gap), another view,
+  // another scale or other cards to come: draw ahead what may be shown next
+  // while the player reads.
   const std::array<int, 38> now = WarmKey();
-  bool changed = false;
+  bool changed = match_.CardsComingToTheViewedHand() != coming_;
   for (std::size_t i = 0; i < now.size(); ++i) changed |= now[i] != 0 && now[i] != warmedFor_[i];
   if (changed) StartWarmingArt();
 }
@@ -542,8 +551,10 @@ void TableWindow::SetHighlight(const std::array<bool, 5>& marked) {
   for (int person = 1; person <= 4; ++person)
     playerName2_[static_cast<std::size_t>(person)]->SetOpaque(marked[static_cast<std::size_t>(person)]);
   accessibility_->NamesShown(marked);
-  // The mark follows every change of the awaited position; so does the glow.
+  // The mark follows every change of the awaited position; so does the glow,
+  // and so does the order of drawing ahead (the awaited card first).
   RefreshPlayable();
+  if (warming_) StartWarmingArt();
 }
 
 void TableWindow::SetCopyright(const std::string& text) { copyright_->setText(WithLineBreaks(text)); }
@@ -587,10 +598,10 @@ void TableWindow::closeEvent(QCloseEvent* event) {
   match_.DetachTable();
   autoPlayTimer_.stop();
   keyboard_->FastForwarder().Stop();
-  warmTimer_.stop();
   settleTimer_.stop();
+  resizedTimer_.stop();
   warming_ = false;
-  toWarm_.clear();
+  Picture::StopDrawingAhead();
   notepad_->FlashTimer()->stop();
   for (QEventLoop* pause : pauses_) pause->quit();
   pen_->hide();

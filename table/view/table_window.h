@@ -135,7 +135,6 @@ class TableWindow : public QWidget, public TableOps {
   void DrawShownAhead();
   std::array<int, 38> WarmKey() const;
   void ToggleFullScreen();
-  void WarmSomeArt();
 
   Match match_;
   ScaledStage* stage_ = nullptr;
@@ -158,16 +157,18 @@ class TableWindow : public QWidget, public TableOps {
   PenOverlay* pen_ = nullptr;
   std::unique_ptr<TableAccessibility> accessibility_;
   TableKeyboard* keyboard_ = nullptr;
-  // Pictures to draw ahead, at the sizes the table shows them, while the
-  // player reads the notepad, so that no paint has to draw one first.
-  std::vector<std::pair<PicturePtr, QSizeF>> toWarm_;
-  QTimer warmTimer_;
+  // The cards the next draws may put in the hand shown face up, as drawn
+  // ahead (with the hands and the backs, while the player reads the notepad,
+  // so that no paint has to draw one first).
+  std::vector<ComingCard> coming_;
   // After the last change of scale: the sizes drawn before it are let go.
   QTimer settleTimer_;
   static constexpr int kSettleMs = 1000;
+  // After a change of scale: drawing ahead starts again at the new size.
+  QTimer resizedTimer_;
+  static constexpr int kResizedMs = 150;
   bool warming_ = false;    // set-up done: the table draws ahead what it will show
   std::array<int, 38> warmedFor_{};  // the hands, view and scale drawn ahead for
-  bool drewAhead_ = false;  // this round of drawing ahead drew something
 
   QPointer<QInputDialog> nameDialog_;
   // The pen's pauses under way, innermost last. Each is on the stack of

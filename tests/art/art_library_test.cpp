@@ -4,9 +4,12 @@
 // sit under the table window's labels.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -196,6 +199,61 @@ TEST_F(ArtLibraryTest, CachedDrawMatchesVectorRendering) {
 
 // Each label of the score sheet lands in a box of the picture: no ruling
 // crosses the middle of the label, and ruling closes it in on all four sides.
+// Runs the event loop until the helper has drawn everything asked of it and
+// its drawings are in their caches.
+bool DrawnAhead() {
+  for (int i = 0; i < 2000 && Picture::DrawingAhead(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+  QCoreApplication::processEvents();
+  return !Picture::DrawingAhead();
+}
+
+TEST_F(ArtLibraryTest, DrawingAheadOnTheHelperGivesTheSamePixels) {
+  ArtLibrary& art = ArtLibrary::Instance();
+  // Faces made from recipes, a back recorded once, at the sizes the table uses.
+  const std::vector<std::pair<PicturePtr, QSizeF>> wanted = {
+      {art.Batting().Card(16), QSizeF(88, 136)},
+      {art.Fielding().Card(37), QSizeF(79.4, 122.4)},
+      {art.ImageForm().Back(BackName::BowlingCardBackHorz), QSizeF(97.5, 63)},
+      {art.Batting().Card(16), QSizeF(79.4, 122.4)},
+  };
+  for (const auto& [picture, size] : wanted) picture->DropCache();
+  Picture::DrawAhead(wanted, 1.0);
+  ASSERT_TRUE(DrawnAhead());
+  for (const auto& [picture, size] : wanted) {
+    const QSize pixels(static_cast<int>(std::lround(size.width())), static_cast<int>(std::lround(size.height())));
+    const std::size_t before = picture->CacheBytes();
+    EXPECT_GE(before, std::size_t(pixels.width() * pixels.height() * 4));
+    // Drawing now is a copy of what the helper drew, and that is what the
+    // picture's own drawing gives.
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+      QPainter p(&drawn);
+      picture->Draw(p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    }
+    EXPECT_EQ(picture->CacheBytes(), before) << "drawn again";
+    EXPECT_EQ(Digest(drawn), Digest(picture->Render(pixels, 1.0)));
+  }
+}
+
+TEST_F(ArtLibraryTest, DrawingAheadForSizesLeftBehindIsDropped) {
+  const PicturePtr face = ArtLibrary::Instance().Bowling().Card(3);
+  face->DropCache();
+  Picture::DrawAhead({{face, QSizeF(88, 136)}}, 1.0);
+  // The window changes its size before the drawing is taken in: it is not kept.
+  Picture::BeginNewSizes();
+  ASSERT_TRUE(DrawnAhead());
+  EXPECT_EQ(face->CachedSizes(), 0u);
+  // Asked again and then dropped, nothing arrives.
+  Picture::DrawAhead({{face, QSizeF(88, 136)}, {face, QSizeF(44, 68)}}, 1.0);
+  Picture::StopDrawingAhead();
+  ASSERT_TRUE(DrawnAhead());
+  EXPECT_EQ(face->CachedSizes(), 0u);
+}
+
 TEST_F(ArtLibraryTest, ScoreBookBoxesSitUnderTheLabels) {
   const QImage book = ScoreBookPicture()->Render(QSize(990, 832));
   auto ruling = [&](int x, int y) {

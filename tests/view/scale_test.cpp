@@ -2,6 +2,7 @@
 // picture, centred with white margins; the first size; cards over labels;
 // the picture caches across many resizes.
 
+#include <QPainter>
 #include <QScreen>
 
 #include "art/view/scaled_stage.h"
@@ -153,6 +154,36 @@ TEST_F(ScaleTest, CardsLieOverTheLabels) {
       QWidget* top = Stage()->childAt(overlap.center());
       EXPECT_EQ(top, nine) << label.name << " at " << s;
     }
+  }
+}
+
+TEST_F(ScaleTest, NotepadPageFollowsTheScale) {
+  Open();
+  Notepad* pad = table->Notepad1();
+  for (double s : {1.0, 2.0, 3.0}) {
+    ShowAt(s);
+    // The page's right margin, clear of the text and the buttons, shows the
+    // page drawn at the table's scale.
+    const QImage shown = pad->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage want(shown.size(), QImage::Format_ARGB32);
+    want.fill(Qt::white);
+    {
+      QPainter p(&want);
+      NotepadPagePicture()->DrawVector(p, QRectF(0, 0, 2895 / 15.0 * s, 3375 / 15.0 * s));
+    }
+    auto distance = [](QColor a, QColor b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    int ink = 0, differing = 0;
+    const QRect margin = ToPixels(TwipRect{2200, 400, 650, 2200}, s);
+    for (int y = margin.top(); y <= margin.bottom(); ++y)
+      for (int x = margin.left(); x <= margin.right(); ++x) {
+        const QColor a = shown.pixelColor(x, y), b = want.pixelColor(x, y);
+        if (distance(b, Qt::white) > 48) ++ink;  // a ruled line or the page's edge
+        differing += distance(a, b) > 48;
+      }
+    ASSERT_GT(ink, 100) << "at " << s;
+    EXPECT_LE(differing, ink / 10) << "at " << s;
   }
 }
 
