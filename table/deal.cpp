@@ -9,46 +9,55 @@ namespace tanvorel {
 
 std::int16_t Match::DealCard(int count) { return CardNumberFromDraw(random_.Next(), count); }
 
+namespace {
+
+struct DealtSlot {
+  int position;
+  int slot;
+};
+
+// The order a whole deal draws in: the bowler's slots, the two batters'
+// alternating slot by slot, then the fielder's.
+const std::vector<DealtSlot>& DealOrder() {
+  static const std::vector<DealtSlot> order = [] {
+    std::vector<DealtSlot> o;
+    for (int slot = 1; slot <= kSlotsInHand[kBowlerPosition]; ++slot) o.push_back({kBowlerPosition, slot});
+    for (int slot = 1; slot <= kSlotsInHand[2]; ++slot) {
+      o.push_back({2, slot});
+      o.push_back({4, slot});
+    }
+    for (int slot = 1; slot <= kSlotsInHand[kFielderPosition]; ++slot) o.push_back({kFielderPosition, slot});
+    return o;
+  }();
+  return order;
+}
+
+}  // namespace
+
 void Match::cmd_Deal_Click() {
   if (closed_) return;
-  auto deal = [this](int position, int slot) {
-    const auto p = static_cast<std::size_t>(position);
-    state_.Hand[p][static_cast<std::size_t>(slot)] = DealCard(state_.CardTypes[p].Count);
-  };
-  for (int slot = 1; slot <= kSlotsInHand[kBowlerPosition]; ++slot) deal(kBowlerPosition, slot);
-  // The two batters' draws alternate, slot by slot.
-  for (int slot = 1; slot <= kSlotsInHand[2]; ++slot) {
-    deal(2, slot);
-    deal(4, slot);
+  for (const DealtSlot& d : DealOrder()) {
+    const auto p = static_cast<std::size_t>(d.position);
+    state_.Hand[p][static_cast<std::size_t>(d.slot)] = DealCard(state_.CardTypes[p].Count);
   }
-  for (int slot = 1; slot <= kSlotsInHand[kFielderPosition]; ++slot) deal(kFielderPosition, slot);
   ShowCards();
 }
 
 std::vector<ComingCard> Match::CardsComingToTheViewedHand() const {
-  const int bowlerSlots = kSlotsInHand[kBowlerPosition], batterSlots = kSlotsInHand[2],
-            fielderSlots = kSlotsInHand[kFielderPosition];
+  const int batterSlots = kSlotsInHand[2];
   // A wicket on the last ball of an over draws the new batter's hand and
   // then the next over's hands in one go.
-  const std::vector<float> draws = random_.Upcoming(batterSlots + bowlerSlots + 2 * batterSlots + fielderSlots);
+  const std::vector<float> draws = random_.Upcoming(batterSlots + static_cast<int>(DealOrder().size()));
   std::vector<ComingCard> coming;
   auto add = [&](int position, std::size_t draw) {
     const ComingCard card{position, CardNumberFromDraw(draws[draw], state_.CardTypes[static_cast<std::size_t>(position)].Count)};
     if (std::find(coming.begin(), coming.end(), card) == coming.end()) coming.push_back(card);
   };
-  // The hand `position` gets from a whole deal whose first draw is `from`:
-  // the bowler's draws, the two batters' alternating, then the fielder's,
-  // as cmd_Deal_Click takes them.
+  // The hand `position` gets from a whole deal whose first draw is `from`.
   auto dealtTo = [&](int position, std::size_t from) {
-    std::size_t first = 0, step = 1;
-    if (position == 2 || position == 4) {
-      first = static_cast<std::size_t>(bowlerSlots + (position == 4 ? 1 : 0));
-      step = 2;
-    } else if (position == kFielderPosition) {
-      first = static_cast<std::size_t>(bowlerSlots + 2 * batterSlots);
-    }
-    for (int slot = 0; slot < kSlotsInHand[static_cast<std::size_t>(position)]; ++slot)
-      add(position, from + first + step * static_cast<std::size_t>(slot));
+    const std::vector<DealtSlot>& order = DealOrder();
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (order[i].position == position) add(position, from + i);
   };
   const int viewed = state_.CurrentPlayer;
   if (viewed < 1 || viewed > 4) return coming;
