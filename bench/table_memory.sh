@@ -19,8 +19,9 @@
 #
 # Needs Xvfb, xdotool, dbus and openbox (tools/install-deps.sh --with-accessibility
 # brings the first two; apt-get install openbox aisleriot kpat for the rest).
-# Other Qt programs running at the same time change nothing in the private
-# figures but do change the resident ones.
+# Other Qt programs running at the same time lower the game's private figure
+# (the library pages they map too count as shared): the script says so
+# beside any such reading.
 set -eu
 cd "$(dirname "$0")/.."
 runs=3
