@@ -72,15 +72,12 @@ Picture::~Picture() {
   r.pictures.erase(this);
 }
 
-std::size_t Picture::BeginNewSizes() {
-  Registry& r = Pictures();
-  std::lock_guard lock(r.mutex);
-  const unsigned previous = r.round++;
+std::size_t Picture::DropSizesBefore(unsigned oldestKept) {
   std::size_t freed = 0;
-  for (const Picture* picture : r.pictures) {
+  for (const Picture* picture : Pictures().pictures) {
     auto& cache = picture->cache_;
     for (auto it = cache.begin(); it != cache.end();) {
-      if (it->round + 1 < previous) {
+      if (it->round < oldestKept) {
         freed += static_cast<std::size_t>(it->image.sizeInBytes());
         it = cache.erase(it);
       } else {
@@ -91,22 +88,17 @@ std::size_t Picture::BeginNewSizes() {
   return freed;
 }
 
+std::size_t Picture::BeginNewSizes() {
+  Registry& r = Pictures();
+  std::lock_guard lock(r.mutex);
+  const unsigned previous = r.round++;
+  return DropSizesBefore(previous > 0 ? previous - 1 : 0);
+}
+
 std::size_t Picture::KeepOnlyCurrentSizes() {
   Registry& r = Pictures();
   std::lock_guard lock(r.mutex);
-  std::size_t freed = 0;
-  for (const Picture* picture : r.pictures) {
-    auto& cache = picture->cache_;
-    for (auto it = cache.begin(); it != cache.end();) {
-      if (it->round < r.round) {
-        freed += static_cast<std::size_t>(it->image.sizeInBytes());
-        it = cache.erase(it);
-      } else {
-        ++it;
-      }
-    }
-  }
-  return freed;
+  return DropSizesBefore(r.round);
 }
 
 std::size_t Picture::AllCacheBytes() {

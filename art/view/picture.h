@@ -112,6 +112,9 @@ class Picture {
   static constexpr long long kMaxCachedPixels = 1 << 22;
 
  private:
+  // Lets go of every cached size last drawn before round `oldestKept`;
+  // the registry's lock is held. Returns the bytes let go.
+  static std::size_t DropSizesBefore(unsigned oldestKept);
   struct Cached {
     QSize pixels;
     QImage image;

@@ -20,10 +20,7 @@ TEST(ComingCards, EveryCardDealtToTheViewedHandWasForeseen) {
     Match match(table);
     EventLog log;
     match.SetTrace(&log);
-    SetUpOptions options;
-    options.cataloguePath = ShippedCatalogue();
-    options.seed = seed;
-    ASSERT_FALSE(match.SetUp(options));
+    ASSERT_FALSE(match.SetUp(SeededOptions(seed)));
     for (int presses = 0; !table.closed && presses < kMaxPresses; ++presses) {
       if (!match.State().DemoMode) match.SelectMode(1);
       const std::size_t drawsBefore = log.draws.size();

@@ -15,6 +15,14 @@ namespace tanvorel::testing {
 
 inline std::string ShippedCatalogue() { return std::string(TANVOREL_SOURCE_DIR) + "/Details/CardDetails.ini"; }
 
+// A set-up with the shipped catalogue and a fixed seed.
+inline SetUpOptions SeededOptions(long long seed) {
+  SetUpOptions options;
+  options.cataloguePath = ShippedCatalogue();
+  options.seed = seed;
+  return options;
+}
+
 // Records every event; the order of events is what many tests check.
 class EventLog : public MatchTrace {
  public:
@@ -59,10 +67,7 @@ class MatchTest : public ::testing::Test {
     log = std::make_unique<EventLog>();
     match = std::make_unique<Match>(*table);
     match->SetTrace(log.get());
-    SetUpOptions options;
-    options.cataloguePath = ShippedCatalogue();
-    options.seed = seed;
-    ASSERT_FALSE(match->SetUp(options).has_value());
+    ASSERT_FALSE(match->SetUp(SeededOptions(seed)).has_value());
   }
 
   MatchState& S() { return match->State(); }

@@ -28,10 +28,7 @@ TEST(WholeMatch, ManySeedsReachTheirResultWithASoundSheet) {
     Match match(table);
     CellWrites writes;
     match.SetTrace(&writes);
-    SetUpOptions options;
-    options.cataloguePath = ShippedCatalogue();
-    options.seed = seed;
-    ASSERT_FALSE(match.SetUp(options));
+    ASSERT_FALSE(match.SetUp(SeededOptions(seed)));
     int presses = 0;
     while (!table.closed && presses < kMaxPresses) {
       if (!match.State().DemoMode) match.SelectMode(1);
