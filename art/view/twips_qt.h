@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 
 #include "art/twips.h"
@@ -31,6 +32,18 @@ inline QRectF ToPixelsRectF(const TwipRect& r, double s = 1.0) {
 }
 inline QPointF ToPixelsF(double twipX, double twipY, double s = 1.0) {
   return {TwipsToPixels(twipX, s), TwipsToPixels(twipY, s)};
+}
+// Where a picture designed at `twipW` x `twipH` is drawn, from the top-left
+// corner of its control, at scale `s` on a device of `dpr` pixels a logical
+// pixel. At scale 1 the size is exact, as the table has always drawn its
+// cards (a 77.4-pixel card is its 77-pixel drawing stretched a little). At
+// any other scale it is rounded to whole device pixels: the cached drawing,
+// made at that rounded size, is then copied as it is rather than resampled,
+// which is sharper and several times quicker to paint.
+inline QRectF PictureRectF(double twipW, double twipH, double s, double dpr = 1.0) {
+  const double w = TwipsToPixels(twipW, s), h = TwipsToPixels(twipH, s);
+  if (s == 1.0 || dpr <= 0) return QRectF(0, 0, w, h);
+  return QRectF(0, 0, std::max(1.0, std::round(w * dpr)) / dpr, std::max(1.0, std::round(h * dpr)) / dpr);
 }
 inline QSize ToPixelsSize(double twipW, double twipH, double s = 1.0) {
   return QSize(TwipsToPixelsRounded(twipW, s), TwipsToPixelsRounded(twipH, s));

@@ -14,8 +14,7 @@ CardBack::CardBack(QWidget* parent) : QWidget(parent), picture_(DefaultBackPictu
 }
 
 QRectF CardBack::PictureRect() const {
-  const double s = ScaledStage::ScaleOf(this);
-  return QRectF(0, 0, TwipsToPixels(widthTwips_, s), TwipsToPixels(heightTwips_, s));
+  return PictureRectF(widthTwips_, heightTwips_, ScaledStage::ScaleOf(this), devicePixelRatioF());
 }
 
 void CardBack::AssignImage(int code, double scaleValue) {

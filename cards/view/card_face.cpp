@@ -30,8 +30,7 @@ CardFace::CardFace(QWidget* parent) : QWidget(parent), picture_(DefaultFacePictu
 }
 
 QRectF CardFace::PictureRect() const {
-  const double s = ScaledStage::ScaleOf(this);
-  return QRectF(0, 0, TwipsToPixels(widthTwips_, s), TwipsToPixels(heightTwips_, s));
+  return PictureRectF(widthTwips_, heightTwips_, ScaledStage::ScaleOf(this), devicePixelRatioF());
 }
 
 bool CardFace::ShowCard(int cardIndexIn, int cardTypeIn, double scaling, int cardIdIn) {

@@ -320,9 +320,10 @@ void TableWindow::StartWarmingArt() {
   warmedFor_ = WarmKey();
   coming_ = match_.CardsComingToTheViewedHand();
   const double s = stage_->Scale();
-  auto pictureSize = [s](double scale, bool sideways) {
+  const double dpr = devicePixelRatioF();
+  auto pictureSize = [s, dpr](double scale, bool sideways) {
     const CardTwips size = CardSizeTwips(scale, sideways);
-    return QSizeF(TwipsToPixels(size.width, s), TwipsToPixels(size.height, s));
+    return PictureRectF(size.width, size.height, s, dpr).size();
   };
   // Only what the table may show before the next deal, most urgent first:
   // the backs, the cards the computer players would play next, the cards
