@@ -17,4 +17,11 @@ inline constexpr QSize kDefaultFaceSize{337, 526};
 inline constexpr QSize kDefaultBackSize{114, 177};
 inline constexpr QSize kIconSize{256, 256};
 
+// How far in from every edge a card's picture is opaque all over, as a share
+// of its shorter side: its rounded corner and outline, with a little to
+// spare. Faces: a corner of 10 at 0.75 in, 169 wide; backs: 8 at 0.5 in,
+// 114 wide.
+inline constexpr double kFaceOpaqueInset = 12.0 / 169;
+inline constexpr double kBackOpaqueInset = 10.0 / 114;
+
 }  // namespace tanvorel

@@ -247,6 +247,25 @@ void Picture::Draw(QPainter& p, const QRectF& target) const {
   p.drawImage(target, CachedImage(pixels, dpr));
 }
 
+void Picture::DrawPart(QPainter& p, const QRectF& target, const QRect& part) const {
+  if (target.isEmpty() || size_.isEmpty() || part.isEmpty()) return;
+  const QTransform& world = p.worldTransform();
+  const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  const QSize pixels = DevicePixels(world.mapRect(target).size(), dpr);
+  const QPoint corner = target.topLeft().toPoint();
+  const bool oneToOne = world.type() <= QTransform::TxTranslate && dpr == 1.0 && target.size() == QSizeF(pixels) &&
+                        target.topLeft() == QPointF(corner) &&
+                        static_cast<long long>(pixels.width()) * pixels.height() <= kMaxCachedPixels;
+  if (!oneToOne) {
+    p.save();
+    p.setClipRect(part, Qt::IntersectClip);
+    Draw(p, target);
+    p.restore();
+    return;
+  }
+  p.drawImage(part.topLeft(), CachedImage(pixels, dpr), part.translated(-corner));
+}
+
 std::size_t Picture::CacheBytes() const {
   std::size_t total = 0;
   for (const Cached& c : cache_) total += static_cast<std::size_t>(c.image.sizeInBytes());

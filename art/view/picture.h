@@ -52,6 +52,11 @@ class Picture {
   // pixel ratio. Under a rotating or shearing transform, or at very large
   // sizes, the vector data is drawn directly instead of the cache.
   void Draw(QPainter& p, const QRectF& target) const;
+  // Draws only `part` of the picture as Draw would draw it at `target`
+  // (both in the painter's coordinates). Where the picture is drawn pixel
+  // for pixel (whole pixels, no scaling), the part's pixels are copied
+  // straight from the cache; otherwise the picture is drawn clipped to it.
+  void DrawPart(QPainter& p, const QRectF& target, const QRect& part) const;
 
   // Renders into the cache ahead of time for drawing at `logical` size on a
   // device of ratio `dpr`, so that the first paint at that size is a copy.

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "art/table_layout.h"
+#include "art/view/art_sizes.h"
 #include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
 
@@ -42,9 +43,25 @@ void CardBack::AssignImage(int code, double scaleValue) {
   }
 }
 
-void CardBack::paintEvent(QPaintEvent*) {
+void CardBack::PaintPart(QPainter& p, const QRect& part) const {
   if (!pictureShown_ || !picture_) return;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  picture_->DrawPart(p, PictureRect(), part);
+}
+
+QRect CardBack::OpaqueRect() const {
+  if (!pictureShown_ || !picture_ || devicePixelRatioF() != 1.0) return {};
+  return OpaqueMiddle(PictureRect(), kBackOpaqueInset);
+}
+
+void CardBack::paintEvent(QPaintEvent*) {
+  if (layer_) return;  // the layer beneath paints it
   QPainter p(this);
+  PaintCard(p);
+}
+
+void CardBack::PaintCard(QPainter& p) const {
+  if (!pictureShown_ || !picture_) return;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   picture_->Draw(p, PictureRect());
 }

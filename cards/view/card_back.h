@@ -4,10 +4,11 @@
 #include <QWidget>
 
 #include "cards/view/art_library.h"
+#include "cards/view/card_layer.h"
 
 namespace tanvorel {
 
-class CardBack : public QWidget {
+class CardBack : public QWidget, public LayeredCard {
   Q_OBJECT
 
  public:
@@ -24,6 +25,11 @@ class CardBack : public QWidget {
   double PictureHeightTwips() const { return heightTwips_; }
   QRectF PictureRect() const;
   const Picture* ShownPicture() const { return picture_.get(); }
+  // The layer that paints the back from now on, in place of the control.
+  void SetLayer(CardLayer* layer) { layer_ = layer; }
+  void PaintCard(QPainter& p) const override;
+  void PaintPart(QPainter& p, const QRect& part) const override;
+  QRect OpaqueRect() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +39,7 @@ class CardBack : public QWidget {
   bool pictureShown_ = true;
   double widthTwips_ = 1215;
   double heightTwips_ = 2175;
+  QPointer<CardLayer> layer_;
 };
 
 }  // namespace tanvorel

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "art/table_layout.h"
+#include "art/view/art_sizes.h"
 #include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
 
@@ -91,9 +92,32 @@ void CardFace::SetPlayable(bool playable) {
   update();
 }
 
-void CardFace::paintEvent(QPaintEvent*) {
+void CardFace::PaintPart(QPainter& p, const QRect& part) const {
   if (!picture_) return;
+  if (playable_ && hovered_) {  // the glow is drawn over the picture
+    p.save();
+    p.setClipRect(part, Qt::IntersectClip);
+    PaintCard(p);
+    p.restore();
+    return;
+  }
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  picture_->DrawPart(p, PictureRect(), part);
+}
+
+QRect CardFace::OpaqueRect() const {
+  if (!pictureShown_ || !picture_ || devicePixelRatioF() != 1.0) return {};
+  return OpaqueMiddle(PictureRect(), kFaceOpaqueInset);
+}
+
+void CardFace::paintEvent(QPaintEvent*) {
+  if (layer_) return;  // the layer beneath paints it
   QPainter p(this);
+  PaintCard(p);
+}
+
+void CardFace::PaintCard(QPainter& p) const {
+  if (!picture_) return;
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRectF r = PictureRect();
   picture_->Draw(p, r);

@@ -5,10 +5,11 @@
 #include <QWidget>
 
 #include "cards/view/art_library.h"
+#include "cards/view/card_layer.h"
 
 namespace tanvorel {
 
-class CardFace : public QWidget {
+class CardFace : public QWidget, public LayeredCard {
   Q_OBJECT
 
  public:
@@ -34,6 +35,12 @@ class CardFace : public QWidget {
   void HidePicture();
   // A face that is never shown (the table's hidden face that loads the art).
   void SetAlwaysHidden(bool alwaysHidden);
+  // The layer that paints the face from now on, in place of the control.
+  void SetLayer(CardLayer* layer) { layer_ = layer; }
+  void PaintCard(QPainter& p) const override;
+  void PaintPart(QPainter& p, const QRect& part) const override;
+  QRect OpaqueRect() const override;
+
   // A face the player may click now: a pointing hand and a glow on hover.
   void SetPlayable(bool playable);
   bool Playable() const { return playable_; }
@@ -64,6 +71,7 @@ class CardFace : public QWidget {
   bool alwaysHidden_ = false;
   bool hovered_ = false;
   bool pressed_ = false;
+  QPointer<CardLayer> layer_;
 };
 
 }  // namespace tanvorel

@@ -59,7 +59,7 @@ class TableElement : public QAccessibleWidget {
     QList<QWidget*> children;
     for (QObject* o : objects) {
       auto* w = qobject_cast<QWidget*>(o);
-      if (!w || w->isWindow() || qobject_cast<CardBack*>(w) || dynamic_cast<KeyboardMarks*>(w)) continue;
+      if (!w || w->isWindow() || qobject_cast<CardBack*>(w) || qobject_cast<CardLayer*>(w) || dynamic_cast<KeyboardMarks*>(w)) continue;
       children.append(w);
     }
     return children;

@@ -162,11 +162,14 @@ void TableWindow::BuildControls() {
 // The three hands of backs, the played cards, the fan and the card that
 // stands in for a card on its way; none of them shows before the first deal.
 void TableWindow::BuildCards() {
+  // One layer beneath them all paints the cards, in the order they lie.
+  cardLayer_ = Place(new CardLayer(this), TwipRect{0, 0, kTableWidthTwips, kTableHeightTwips});
   for (int i = 0; i < 9; ++i) {
     const auto k = static_cast<std::size_t>(i);
     backsOpposite_[k] = Place(new CardBack(this), kBacksOpposite[k]);
     backsLeft_[k] = Place(new CardBack(this), kBacksLeft[k]);
     backsRight_[k] = Place(new CardBack(this), kBacksRight[k]);
+    for (CardBack* back : {backsOpposite_[k], backsLeft_[k], backsRight_[k]}) cardLayer_->Add(back);
     backsOpposite_[k]->setAccessibleName(QString("Opposite hand, card %1").arg(i + 1));
     backsLeft_[k]->setAccessibleName(QString("Left hand, card %1").arg(i + 1));
     backsRight_[k]->setAccessibleName(QString("Right hand, card %1").arg(i + 1));
@@ -175,6 +178,7 @@ void TableWindow::BuildCards() {
                                "Batting card played"};
   for (int k = 1; k <= 4; ++k) {
     playedCard_[static_cast<std::size_t>(k)] = Place(new CardFace(this), kPlayedCards[static_cast<std::size_t>(k)]);
+    cardLayer_->Add(playedCard_[static_cast<std::size_t>(k)]);
     playedCard_[static_cast<std::size_t>(k)]->setAccessibleName(playedNames[k]);
     CardFace* played = playedCard_[static_cast<std::size_t>(k)];
     // A click on a played card is a click on a card face: while a message
@@ -184,11 +188,13 @@ void TableWindow::BuildCards() {
   // The fan from left to right, each card lying over its left neighbour.
   for (int slot : kFanOrder) {
     CardFace* face = Place(new CardFace(this), kHandFan[static_cast<std::size_t>(slot)]);
+    cardLayer_->Add(face);
     face->setAccessibleName(QString("Your card, slot %1").arg(slot));
     connect(face, &CardFace::PictureClicked, this, [this, face] { OnFaceClicked(face); });
     cardGraphic_[static_cast<std::size_t>(slot)] = face;
   }
   temporaryCard_ = Place(new CardFace(this), kTemporaryCardRect);
+  cardLayer_->Add(temporaryCard_);
   temporaryCard_->SetAlwaysHidden(true);
   // Nothing lies on the table before the first deal.
   for (CardFace* face : cardGraphic_)
@@ -259,7 +265,7 @@ void TableWindow::BuildModeControls() {
 void TableWindow::LayLabelsUnderCards() {
   for (QWidget* label : std::initializer_list<QWidget*>{copyright_, playerName2_[1], playerName2_[2],
                                                         playerName2_[3], playerName2_[4], demoSpeedLabel_})
-    label->stackUnder(backsOpposite_[0]);
+    label->stackUnder(cardLayer_);
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {

@@ -142,6 +142,7 @@ class TableWindow : public QWidget, public TableOps {
   std::array<CardFace*, 10> cardGraphic_{};
   std::array<CardFace*, 5> playedCard_{};
   CardFace* temporaryCard_ = nullptr;
+  CardLayer* cardLayer_ = nullptr;  // paints every card, beneath their controls
   std::array<CardBack*, 9> backsLeft_{}, backsOpposite_{}, backsRight_{};
   class Notepad* notepad_ = nullptr;
   std::array<NameLabel*, 5> playerName2_{};

@@ -16,6 +16,8 @@
 #include <tuple>
 
 #include "art/card_faces.h"
+#include "art/view/art_sizes.h"
+#include "cards/view/card_layer.h"
 #include "art/view/fonts.h"
 #include "cards/view/art_library.h"
 #include "art/score_sheet_layout.h"
@@ -195,6 +197,39 @@ TEST_F(ArtLibraryTest, CachedDrawMatchesVectorRendering) {
   EXPECT_EQ(face->CacheBytes(), std::size_t(88 * 136 * 4 + 176 * 272 * 4 + 79 * 122 * 4));
   for (int h = 100; h < 100 + int(Picture::kMaxCachedSizes) + 5; ++h) DrawInto(*face, QSize(h * 169 / 263, h), 1);
   EXPECT_LE(face->CacheBytes(), Picture::kMaxCachedSizes * 120 * 77 * 4);
+}
+
+// The table copies a card's middle over whatever lies beneath without
+// painting that first: every card must be opaque there, at every size.
+TEST_F(ArtLibraryTest, CardsAreOpaqueWhereTheTablePaintsNothingBeneathThem) {
+  auto expectOpaque = [](const Picture& picture, QSize pixels, double inset, const std::string& what) {
+    const QImage image = picture.Render(pixels);
+    const QRect middle = OpaqueMiddle(QRectF(QPointF(0, 0), QSizeF(pixels)), inset);
+    ASSERT_FALSE(middle.isEmpty()) << what;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+      for (int x = middle.left(); x <= middle.right(); ++x)
+        if (qAlpha(image.pixel(x, y)) != 255) {
+          ADD_FAILURE() << what << " at " << pixels.width() << "x" << pixels.height() << ": see-through at " << x << ","
+                        << y;
+          return;
+        }
+  };
+  ArtLibrary& art = ArtLibrary::Instance();
+  const QSize faceSizes[] = {{85, 132}, {169, 263}, {237, 368}};
+  for (const FaceHolder* holder : {&art.Bowling(), &art.Batting(), &art.Fielding()})
+    for (int n = 1; n <= holder->Count(); ++n)
+      for (QSize size : faceSizes) expectOpaque(*holder->Card(n), size, kFaceOpaqueInset, "face " + std::to_string(n));
+  for (QSize size : faceSizes) expectOpaque(*DefaultFacePicture(), size, kFaceOpaqueInset, "default face");
+  for (BackName name : {BackName::BowlingCardBackVert, BackName::BattingCardBackVert, BackName::FieldingCardBackVert})
+    for (QSize size : {QSize(57, 89), QSize(114, 177), QSize(171, 266)})
+      expectOpaque(*art.ImageForm().Back(name), size, kBackOpaqueInset, "upright back");
+  for (BackName name : {BackName::BowlingCardBackHorz, BackName::BattingCardBackHorz, BackName::FieldingCardBackHorz})
+    for (QSize size : {QSize(89, 57), QSize(177, 114), QSize(266, 171)})
+      expectOpaque(*art.ImageForm().Back(name), size, kBackOpaqueInset, "sideways back");
+  expectOpaque(*DefaultBackPicture(), QSize(114, 177), kBackOpaqueInset, "default back");
+  // A card stretched by a fraction of a pixel (the table at scale 1) has no
+  // middle: it is drawn resampled, whole.
+  EXPECT_TRUE(OpaqueMiddle(QRectF(0, 0, 77.4, 122.4), kFaceOpaqueInset).isEmpty());
 }
 
 // Each label of the score sheet lands in a box of the picture: no ruling

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "art/view/scaled_stage.h"
+#include "cards/view/card_layer.h"
 #include "art/score_sheet_layout.h"
 #include "art/table_layout.h"
 #include "screens/screens_layout.h"
@@ -154,6 +155,32 @@ TEST_F(ScaleTest, CardsLieOverTheLabels) {
       QWidget* top = Stage()->childAt(overlap.center());
       EXPECT_EQ(top, nine) << label.name << " at " << s;
     }
+  }
+}
+
+// One layer paints the cards, each only where the cards over it leave it
+// showing; the table must look exactly as if every card painted itself in
+// full over the ones before it.
+TEST_F(ScaleTest, TheCardLayerPaintsWhatTheCardsWouldPaintThemselves) {
+  Open();
+  ClickThrough();  // a ball bowled: cards in the middle too
+  table->ShowCards(3);  // and nine in the fan, the hands of backs full
+  auto* layer = table->findChild<CardLayer*>();
+  ASSERT_NE(layer, nullptr);
+  const QList<CardFace*> faces = table->findChildren<CardFace*>();
+  const QList<CardBack*> backs = table->findChildren<CardBack*>();
+  for (double s : {1.0, 1.5, 3.0}) {
+    ShowAt(s);
+    const QImage layered = table->grab().toImage();
+    for (CardFace* face : faces) face->SetLayer(nullptr);
+    for (CardBack* back : backs) back->SetLayer(nullptr);
+    layer->hide();
+    const QImage alone = table->grab().toImage();
+    for (CardFace* face : faces) face->SetLayer(layer);
+    for (CardBack* back : backs) back->SetLayer(layer);
+    layer->show();
+    ASSERT_EQ(layered.size(), alone.size());
+    EXPECT_TRUE(layered == alone) << "at " << s;
   }
 }
 
