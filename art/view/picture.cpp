@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <optional>
 #include <cmath>
 #include <atomic>
 #include <chrono>
@@ -15,6 +16,8 @@
 #include <unistd.h>
 #include <mutex>
 #include <thread>
+#include <pthread.h>
+#include <sched.h>
 #include <unordered_set>
 
 #include "art/view/art_sizes.h"
@@ -244,7 +247,12 @@ void Picture::Draw(QPainter& p, const QRectF& target) const {
     LetGoOfRecording();
     return;
   }
-  p.drawImage(target, CachedImage(pixels, dpr));
+  const QImage& image = CachedImage(pixels, dpr);
+  if (const auto at = PixelForPixel(world, target, pixels, dpr)) {
+    CopyImage(p, *at, image, image.rect());
+    return;
+  }
+  p.drawImage(target, image);
 }
 
 void Picture::DrawPart(QPainter& p, const QRectF& target, const QRect& part) const {
@@ -252,18 +260,34 @@ void Picture::DrawPart(QPainter& p, const QRectF& target, const QRect& part) con
   const QTransform& world = p.worldTransform();
   const double dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
   const QSize pixels = DevicePixels(world.mapRect(target).size(), dpr);
-  const QPoint corner = target.topLeft().toPoint();
-  const bool oneToOne = world.type() <= QTransform::TxTranslate && dpr == 1.0 && target.size() == QSizeF(pixels) &&
-                        target.topLeft() == QPointF(corner) &&
-                        static_cast<long long>(pixels.width()) * pixels.height() <= kMaxCachedPixels;
-  if (!oneToOne) {
+  const auto at = PixelForPixel(world, target, pixels, dpr);
+  if (!at || static_cast<long long>(pixels.width()) * pixels.height() > kMaxCachedPixels) {
     p.save();
     p.setClipRect(part, Qt::IntersectClip);
     Draw(p, target);
     p.restore();
     return;
   }
-  p.drawImage(part.topLeft(), CachedImage(pixels, dpr), part.translated(-corner));
+  const QPoint corner = target.topLeft().toPoint();
+  CopyImage(p, part.topLeft(), CachedImage(pixels, dpr), part.translated(-corner));
+}
+
+std::optional<QPoint> Picture::PixelForPixel(const QTransform& world, const QRectF& target, QSize pixels, double dpr) {
+  const QPoint corner = target.topLeft().toPoint();
+  if (world.type() > QTransform::TxTranslate || dpr != 1.0 || target.size() != QSizeF(pixels) ||
+      target.topLeft() != QPointF(corner) || world.dx() != std::round(world.dx()) || world.dy() != std::round(world.dy()))
+    return std::nullopt;
+  return corner;
+}
+
+void Picture::CopyImage(QPainter& p, QPoint at, const QImage& image, const QRect& source) {
+  // Smoothing has nothing to do in a copy pixel for pixel, but while it is
+  // asked for, the painter takes its general path for every image, which
+  // it shares out to helper threads and waits for: slower, and a wait.
+  const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+  if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(at, image, source);
+  if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 std::size_t Picture::CacheBytes() const {
@@ -343,8 +367,14 @@ struct AheadDrawer {
 
   void Run() {
     // Behind the user-interface thread whenever both want a core: drawing
-    // ahead has the time the player spends reading, a paint has none.
+    // ahead has the time the player spends reading, a paint has none. The
+    // batch class also keeps a freshly woken helper from preempting the
+    // thread that woke it: without it, asking for drawings in the middle of
+    // a click cost that click a millisecond or two. (Any program may take
+    // both; under load the helper still gets its low share.)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     std::unique_lock lock(mutex);
     for (;;) {
       if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty(); })) {

@@ -10,11 +10,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "art/view/sketch.h"
 
 class QPainter;
+class QTransform;
 
 namespace tanvorel {
 
@@ -136,6 +138,12 @@ class Picture {
   void ClaimFromHelper(QSize pixels) const;
   friend struct AheadDrawer;
   static QSize DevicePixels(QSizeF logical, double dpr);
+  // Where a drawing of `pixels` lands on the device when `target` under
+  // `world` covers exactly those pixels, unscaled and on whole pixels;
+  // nothing when it is stretched or moved by a fraction.
+  static std::optional<QPoint> PixelForPixel(const QTransform& world, const QRectF& target, QSize pixels, double dpr);
+  // Draws `source` of `image` at `at`, pixel for pixel.
+  static void CopyImage(QPainter& p, QPoint at, const QImage& image, const QRect& source);
   // The recording, made from the recipe first if need be; and letting go of
   // it again. User-interface thread only.
   const Sketch& Recording() const;

@@ -33,17 +33,25 @@ inline QRectF ToPixelsRectF(const TwipRect& r, double s = 1.0) {
 inline QPointF ToPixelsF(double twipX, double twipY, double s = 1.0) {
   return {TwipsToPixels(twipX, s), TwipsToPixels(twipY, s)};
 }
+// `r`, a picture's place in logical pixels at scale `s` on a device of `dpr`
+// pixels a logical pixel, as the picture is drawn there. At scale 1 it is
+// exact, as the table has always drawn its pictures (a 77.4-pixel card is its
+// 77-pixel drawing stretched a little). At any other scale its corner and
+// size are rounded to whole device pixels: the cached drawing, made at that
+// rounded size, is then copied as it is rather than resampled, which is
+// sharper and several times quicker to paint.
+inline QRectF SnappedToPixels(const QRectF& r, double s, double dpr = 1.0) {
+  if (s == 1.0 || dpr <= 0) return r;
+  auto snap = [dpr](double v) { return std::round(v * dpr) / dpr; };
+  return QRectF(snap(r.left()), snap(r.top()), std::max(1.0, std::round(r.width() * dpr)) / dpr,
+                std::max(1.0, std::round(r.height() * dpr)) / dpr);
+}
+
 // Where a picture designed at `twipW` x `twipH` is drawn, from the top-left
 // corner of its control, at scale `s` on a device of `dpr` pixels a logical
-// pixel. At scale 1 the size is exact, as the table has always drawn its
-// cards (a 77.4-pixel card is its 77-pixel drawing stretched a little). At
-// any other scale it is rounded to whole device pixels: the cached drawing,
-// made at that rounded size, is then copied as it is rather than resampled,
-// which is sharper and several times quicker to paint.
+// pixel (see SnappedToPixels).
 inline QRectF PictureRectF(double twipW, double twipH, double s, double dpr = 1.0) {
-  const double w = TwipsToPixels(twipW, s), h = TwipsToPixels(twipH, s);
-  if (s == 1.0 || dpr <= 0) return QRectF(0, 0, w, h);
-  return QRectF(0, 0, std::max(1.0, std::round(w * dpr)) / dpr, std::max(1.0, std::round(h * dpr)) / dpr);
+  return SnappedToPixels(QRectF(0, 0, TwipsToPixels(twipW, s), TwipsToPixels(twipH, s)), s, dpr);
 }
 inline QSize ToPixelsSize(double twipW, double twipH, double s = 1.0) {
   return QSize(TwipsToPixelsRounded(twipW, s), TwipsToPixelsRounded(twipH, s));

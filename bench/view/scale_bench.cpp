@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -161,10 +162,23 @@ int RunOne(double s, long long seed, int paceMs) {
               "(median of 10 more: %.1f ms)\n",
               s, ClientAt(s).width(), ClientAt(s).height(), first, warm, Percentile(warmAgain, 0.5));
   if (qEnvironmentVariableIsSet("TANVOREL_BENCH_REPAINTS")) {  // for a profiler: repaints only
-    QElapsedTimer all;
-    all.start();
-    for (int i = 0; i < 30; ++i) table->repaint();
-    std::printf("  whole window repaint: %.2f ms each\n", all.nsecsElapsed() / 30e6);
+    Settle(3000);  // nothing left to draw ahead
+    std::vector<double> wall, cpu;
+    rusage before{}, after{};
+    getrusage(RUSAGE_THREAD, &before);
+    for (int i = 0; i < 100; ++i) {
+      QElapsedTimer one;
+      const double cpuBefore = ThreadCpuMs();
+      one.start();
+      table->repaint();
+      wall.push_back(one.nsecsElapsed() / 1e6);
+      cpu.push_back(ThreadCpuMs() - cpuBefore);
+    }
+    getrusage(RUSAGE_THREAD, &after);
+    // A wait inside a repaint is mostly the toolkit sharing a large fill out
+    // to its helper threads and waiting for them.
+    std::printf("  whole window repaint: median %.2f ms (processor %.2f ms), %.1f waits a repaint\n",
+                Percentile(wall, 0.5), Percentile(cpu, 0.5), (after.ru_nvcsw - before.ru_nvcsw) / 100.0);
     return 0;
   }
   Settle(1500);

@@ -294,7 +294,10 @@ void Notepad::SetContinueVisible(bool visible) {
   command1_->setVisible(visible);
 }
 
-QRectF Notepad::PageRect() const { return ToPixelsRectF(kPageRect, ScaledStage::ScaleOf(this)); }
+QRectF Notepad::PageRect() const {
+  const double s = ScaledStage::ScaleOf(this);
+  return SnappedToPixels(ToPixelsRectF(kPageRect, s), s, devicePixelRatioF());
+}
 
 void Notepad::Flash() { command1_->SetFill(command1_->Fill() == kGreen ? kYellow : kGreen); }
 
