@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -286,7 +287,23 @@ void Picture::CopyImage(QPainter& p, QPoint at, const QImage& image, const QRect
   // it shares out to helper threads and waits for: slower, and a wait.
   const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
   if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(at, image, source);
+  // The same holds for a ragged area to paint (the parts of a control that
+  // others leave showing): it is copied one plain rectangle at a time.
+  const QRegion area = !p.hasClipping() && p.paintEngine() ? p.paintEngine()->systemClip() : QRegion();
+  const QTransform toDevice = p.deviceTransform();
+  if (area.rectCount() > 1 && toDevice.type() <= QTransform::TxTranslate) {
+    const QRect landing = toDevice.mapRect(QRect(at, source.size()));
+    const QTransform back = toDevice.inverted();
+    for (const QRect& r : area) {
+      const QRect piece = r & landing;
+      if (piece.isEmpty()) continue;
+      p.setClipRect(back.mapRect(piece));
+      p.drawImage(at, image, source);
+    }
+    p.setClipping(false);
+  } else {
+    p.drawImage(at, image, source);
+  }
   if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
