@@ -50,12 +50,12 @@ void CardBack::PaintPart(QPainter& p, const QRect& part) const {
 }
 
 QRect CardBack::OpaqueRect() const {
-  if (!pictureShown_ || !picture_ || devicePixelRatioF() != 1.0) return {};
-  return OpaqueMiddle(PictureRect(), kBackOpaqueInset);
+  if (!pictureShown_ || !picture_) return {};
+  return OpaqueMiddle(PictureRect(), kBackOpaqueInset, devicePixelRatioF());
 }
 
 void CardBack::paintEvent(QPaintEvent*) {
-  if (layer_) return;  // the layer beneath paints it
+  if (PaintedByLayer()) return;  // the layer beneath paints it
   QPainter p(this);
   PaintCard(p);
 }

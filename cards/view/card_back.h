@@ -25,8 +25,6 @@ class CardBack : public QWidget, public LayeredCard {
   double PictureHeightTwips() const { return heightTwips_; }
   QRectF PictureRect() const;
   const Picture* ShownPicture() const { return picture_.get(); }
-  // The layer that paints the back from now on, in place of the control.
-  void SetLayer(CardLayer* layer) { layer_ = layer; }
   void PaintCard(QPainter& p) const override;
   void PaintPart(QPainter& p, const QRect& part) const override;
   QRect OpaqueRect() const override;
@@ -39,7 +37,6 @@ class CardBack : public QWidget, public LayeredCard {
   bool pictureShown_ = true;
   double widthTwips_ = 1215;
   double heightTwips_ = 2175;
-  QPointer<CardLayer> layer_;
 };
 
 }  // namespace tanvorel

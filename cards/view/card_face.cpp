@@ -106,12 +106,12 @@ void CardFace::PaintPart(QPainter& p, const QRect& part) const {
 }
 
 QRect CardFace::OpaqueRect() const {
-  if (!pictureShown_ || !picture_ || devicePixelRatioF() != 1.0) return {};
-  return OpaqueMiddle(PictureRect(), kFaceOpaqueInset);
+  if (!pictureShown_ || !picture_) return {};
+  return OpaqueMiddle(PictureRect(), kFaceOpaqueInset, devicePixelRatioF());
 }
 
 void CardFace::paintEvent(QPaintEvent*) {
-  if (layer_) return;  // the layer beneath paints it
+  if (PaintedByLayer()) return;  // the layer beneath paints it
   QPainter p(this);
   PaintCard(p);
 }

@@ -35,8 +35,6 @@ class CardFace : public QWidget, public LayeredCard {
   void HidePicture();
   // A face that is never shown (the table's hidden face that loads the art).
   void SetAlwaysHidden(bool alwaysHidden);
-  // The layer that paints the face from now on, in place of the control.
-  void SetLayer(CardLayer* layer) { layer_ = layer; }
   void PaintCard(QPainter& p) const override;
   void PaintPart(QPainter& p, const QRect& part) const override;
   QRect OpaqueRect() const override;
@@ -71,7 +69,6 @@ class CardFace : public QWidget, public LayeredCard {
   bool alwaysHidden_ = false;
   bool hovered_ = false;
   bool pressed_ = false;
-  QPointer<CardLayer> layer_;
 };
 
 }  // namespace tanvorel

@@ -49,7 +49,10 @@ void CardLayer::paintEvent(QPaintEvent* event) {
   }
 }
 
-QRect OpaqueMiddle(const QRectF& picture, double insetShare) {
+void LayeredCard::SetLayer(CardLayer* layer) { layer_ = layer; }
+
+QRect OpaqueMiddle(const QRectF& picture, double insetShare, double dpr) {
+  if (dpr != 1.0) return {};
   if (picture.width() != std::round(picture.width()) || picture.height() != std::round(picture.height())) return {};
   const double inset = std::min(picture.width(), picture.height()) * insetShare + 1;
   const int left = static_cast<int>(std::ceil(picture.left() + inset));

@@ -21,10 +21,16 @@ class QPainter;
 
 namespace tanvorel {
 
+class CardLayer;
+
 // What a card control gives the layer that paints it.
 class LayeredCard {
  public:
   virtual ~LayeredCard() = default;
+  // The layer that paints the card from now on, in place of its control;
+  // none, and the control paints itself.
+  void SetLayer(CardLayer* layer);
+  bool PaintedByLayer() const { return !layer_.isNull(); }
   // The card as its control shows it, in the control's coordinates.
   virtual void PaintCard(QPainter& p) const = 0;
   // Only `part` of it (in the control's coordinates); the painter's clip
@@ -34,6 +40,9 @@ class LayeredCard {
   // drawn pixel for pixel from its cached drawing, in the control's
   // coordinates; empty when there is no such part.
   virtual QRect OpaqueRect() const = 0;
+
+ private:
+  QPointer<QObject> layer_;
 };
 
 class CardLayer : public QWidget {
@@ -63,9 +72,10 @@ class CardLayer : public QWidget {
 
 // The whole pixels of `picture` (a card's picture rectangle) that lie at
 // least `insetShare` of its shorter side in from every edge, and one pixel
-// more: where the picture is opaque all over. Empty for a picture of a
-// fractional size (at scale 1), which is drawn resampled and so cannot be
-// drawn in parts without a shade of difference where they meet.
-QRect OpaqueMiddle(const QRectF& picture, double insetShare);
+// more: where the picture is opaque all over. Empty where the picture is
+// drawn resampled, and so cannot be drawn in parts without a shade of
+// difference where they meet: at a fractional size (scale 1), or on a
+// device of `dpr` other than 1.
+QRect OpaqueMiddle(const QRectF& picture, double insetShare, double dpr = 1.0);
 
 }  // namespace tanvorel
