@@ -1,6 +1,7 @@
 #include "art/view/picture.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -337,12 +339,15 @@ struct AheadDrawer {
   std::condition_variable finished;  // the drawing under way is done
   std::deque<Job> queue;
   std::vector<Job> done;
+  std::vector<QImage> toFree;  // let go of by the user-interface thread
   const Picture* busyPicture = nullptr;  // under way on the helper
   QSize busyPixels;
   bool posted = false;  // a call to TakeDrawnAhead is on its way to the event loop
   unsigned generation = 0;  // StopDrawingAhead calls so far
   bool stopping = false;
   bool running = false;  // the thread is there to take work
+  bool wakePosted = false;  // WakeAfterRepaint's event is on its way
+  std::unique_ptr<QObject> waker;  // receives that event
   std::thread thread;
   // Idle this long, the helper trims the allocator's free memory and ends,
   // and with it what it kept for itself (its fonts); the next work starts
@@ -366,9 +371,44 @@ struct AheadDrawer {
         if (d->thread.joinable()) d->thread.join();
         d->queue.clear();
         d->done.clear();
+        d->toFree.clear();
+        d->waker.reset();
       });
     }
     return drawer;
+  }
+
+  // Wakes the helper, or starts it, once the repaint that the present event
+  // has asked for is done: a helper woken in the middle of a click shares
+  // the click's core (the kernel puts a woken thread beside its waker) and
+  // takes turns with the repaint, even at the lowest priority. The wake is
+  // posted behind the window's update request, which Qt posts at low
+  // priority. User-interface thread only.
+  void WakeAfterRepaint() {
+    if (wakePosted) return;
+    if (!QCoreApplication::instance()) {
+      wake.notify_all();
+      EnsureRunning();
+      return;
+    }
+    wakePosted = true;
+    QCoreApplication::postEvent(Waker(), new QEvent(QEvent::User), Qt::LowEventPriority);
+  }
+
+  QObject* Waker() {
+    struct WakerObject : QObject {
+      AheadDrawer* drawer;
+      explicit WakerObject(AheadDrawer* d) : drawer(d) {}
+      bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        drawer->wakePosted = false;
+        drawer->wake.notify_all();
+        drawer->EnsureRunning();
+        return true;
+      }
+    };
+    if (!waker) waker = std::make_unique<WakerObject>(this);
+    return waker.get();
   }
 
   // Starts the thread unless it is there. User-interface thread only.
@@ -384,17 +424,17 @@ struct AheadDrawer {
 
   void Run() {
     // Behind the user-interface thread whenever both want a core: drawing
-    // ahead has the time the player spends reading, a paint has none. The
-    // batch class also keeps a freshly woken helper from preempting the
-    // thread that woke it: without it, asking for drawings in the middle of
-    // a click cost that click a millisecond or two. (Any program may take
-    // both; under load the helper still gets its low share.)
+    // ahead has the time the player spends reading, a paint has none. In
+    // the idle class the helper never preempts a thread it shares a core
+    // with on waking, and the user-interface thread waking preempts it at
+    // once. (Any program may take it; under load the helper still gets a
+    // small share.)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-    sched_param batch{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+    sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
     std::unique_lock lock(mutex);
     for (;;) {
-      if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty(); })) {
+      if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty() || !toFree.empty(); })) {
         running = false;
         lock.unlock();
         // Hand back what the drawings used on the way, now that the player
@@ -404,6 +444,14 @@ struct AheadDrawer {
         return;
       }
       if (stopping) return;
+      if (!toFree.empty()) {
+        std::vector<QImage> images;
+        images.swap(toFree);
+        lock.unlock();
+        images.clear();
+        lock.lock();
+        continue;
+      }
       Job job = std::move(queue.front());
       queue.pop_front();
       busyPicture = job.picture.get();
@@ -458,9 +506,23 @@ void Picture::DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted
     drawer->queue.swap(jobs);
     work = !drawer->queue.empty();
   }
-  drawer->wake.notify_all();
-  if (work) drawer->EnsureRunning();
+  if (work) drawer->WakeAfterRepaint();
   // `dropped` lets go of its pictures here, on this thread.
+}
+
+void Picture::DropCache() const {
+  if (cache_.empty()) return;
+  std::vector<QImage> images;
+  for (Cached& c : cache_) images.push_back(std::move(c.image));
+  cache_.clear();
+  if (!QCoreApplication::instance()) return;  // no helper without an event loop: freed here
+  AheadDrawer* drawer = AheadDrawer::Instance(true);
+  {
+    std::lock_guard lock(drawer->mutex);
+    if (drawer->stopping) return;  // the application is going: freed here
+    std::move(images.begin(), images.end(), std::back_inserter(drawer->toFree));
+  }
+  drawer->WakeAfterRepaint();
 }
 
 void Picture::StopDrawingAhead() {

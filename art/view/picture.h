@@ -75,7 +75,10 @@ class Picture {
   // while its recording is let go of).
   std::size_t VectorBytes() const { return sketch_.Bytes(); }
   std::size_t CacheBytes() const;
-  void DropCache() const { cache_.clear(); }
+  // Empties the cache. The images are freed on the helper thread that draws
+  // ahead: handing back a few large images costs the kernel a millisecond,
+  // which a click that deals new cards should not wait for.
+  void DropCache() const;
   std::size_t CachedSizes() const { return cache_.size(); }
 
   // Draws every picture of `wanted` at its logical size on a device of ratio
