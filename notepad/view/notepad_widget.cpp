@@ -77,11 +77,28 @@ QString Breakable(const QString& text) {
 
 void NotepadText::SetText(const QString& text) {
   if (text == text_ && layout_) return;
+  // Only the lines the old text and the new one cover are repainted: most
+  // messages take a few lines of the page, and the buttons below stay as
+  // they are.
+  const QRect before = InkedBand();
   text_ = text;
   shown_ = Breakable(text);
   scroll_ = 0;
   Fit();
-  update();
+  update(before | InkedBand());
+}
+
+QRect NotepadText::InkedBand() const {
+  if (!layout_ || layout_->lineCount() == 0) return {};
+  if (overflow_ > 0) return rect();  // scrolled text, and the arrows at the edge
+  const QTextLine first = layout_->lineAt(0);
+  const QTextLine last = layout_->lineAt(layout_->lineCount() - 1);
+  // Half a line more above and below, for accents and tails that reach
+  // past their line.
+  const double margin = first.height() / 2;
+  const double top = first.y() - scroll_ - margin;
+  const double bottom = last.y() + last.height() - scroll_ + margin;
+  return QRectF(0, top, width(), bottom - top).toAlignedRect() & TextArea().toAlignedRect();
 }
 
 void NotepadText::SetWritableHeight(int pixels) {
@@ -193,6 +210,22 @@ void ColourButton::paintEvent(QPaintEvent*) {
   p.drawText(r.adjusted(2 * s, 1 * s, -2 * s, -1 * s), text(), option);
 }
 
+namespace {
+
+// An element a screen reader speaks, over the message: it draws nothing (the
+// keyboard marker rings it), so taking or losing the focus repaints nothing,
+// where a plain control would repaint the whole page under it.
+class SpokenElement : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
+};
+
+}  // namespace
+
 Notepad::Notepad(QWidget* parent)
     : QWidget(parent),
       page_(NotepadPagePicture()),
@@ -207,7 +240,7 @@ Notepad::Notepad(QWidget* parent)
   // cannot speak.)
   helpMessage_->setAccessibleName("Notepad page");
   for (QWidget*& element : spoken_) {
-    element = new QWidget(this);
+    element = new SpokenElement(this);
     element->setAttribute(Qt::WA_TransparentForMouseEvents);
     element->setAttribute(Qt::WA_NoSystemBackground);
     element->setFocusPolicy(Qt::TabFocus);

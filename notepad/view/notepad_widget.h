@@ -38,6 +38,8 @@ class NotepadText : public QWidget {
  private:
   void Fit();
   QRectF TextArea() const;
+  // The part of the control the text's lines cover now.
+  QRect InkedBand() const;
   // Lays the text out at `pointSize` and `width`; returns its height.
   double LayOut(double pointSize, double width);
 

@@ -234,6 +234,37 @@ TEST_F(ScaleTest, TextFitsAtEveryScale) {
   }
 }
 
+// A new message repaints only the lines it and the one before cover: what
+// is on the screen afterwards must be what painting the whole window gives,
+// with nothing of the longer message before left on the page.
+TEST_F(ScaleTest, ANewMessageLeavesNothingOfTheOneBefore) {
+  Open();
+  Notepad* pad = table->Notepad1();
+  const QString messages[] = {
+      "Short.",
+      QString("Several lines of the notepad, but not so many that they scroll. ").repeated(3),
+      "One more.",
+      QString("Far too much to read on one page of the notepad. ").repeated(8),  // scrolls
+      "Short again.",
+  };
+  for (double s : {1.0, 3.0}) {
+    ShowAt(s);
+    // With the keyboard on the message (a new one moves it to the other
+    // spoken element) and elsewhere.
+    for (QWidget* focus : {pad->MessageElement(), static_cast<QWidget*>(pad->ContinueButton())}) {
+      focus->setFocus();
+      for (const QString& message : messages) {
+        pad->SetHelpMessage(message);
+        Pump(1);
+        const QImage onScreen = table->screen()->grabWindow(table->winId()).toImage();
+        const QImage whole = table->grab().toImage().convertToFormat(onScreen.format());
+        ASSERT_EQ(onScreen.size(), whole.size());
+        EXPECT_TRUE(onScreen == whole) << "at " << s << " after: " << message.left(20).toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   Open();
   const Picture* book = table->ScoreBook() ? ScoreBookPicture().get() : nullptr;
