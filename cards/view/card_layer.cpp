@@ -19,32 +19,38 @@ void CardLayer::paintEvent(QPaintEvent* event) {
   for (const Entry& e : cards_)
     if (e.control && !e.control->isHidden() && e.control->parentWidget() == parentWidget()) shown.push_back(&e);
   const QPoint origin = pos();
+  const QRegion& region = event->region();
+  // From the top card down: each card shows where the middles of the cards
+  // over it leave it uncovered. Worked out once for the whole area: a new
+  // deal repaints a hundred rectangles or more, and working card by card
+  // through each of them cost more than the painting.
+  struct Shows {
+    const Entry* entry;
+    QPoint at;       // the control's place in the layer
+    QRegion where;   // in the layer's coordinates
+  };
+  std::vector<Shows> showing;
+  QRegion covered;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    const Entry& e = **it;
+    const QPoint at = e.control->pos() - origin;
+    const QRect place = e.control->rect().translated(at);
+    QRegion where = region.intersected(place);
+    if (where.isEmpty()) continue;
+    if (!covered.isEmpty()) where -= covered;
+    if (!where.isEmpty()) showing.push_back({&e, at, std::move(where)});
+    if (const QRect middle = e.card->OpaqueRect().translated(at) & place; !middle.isEmpty()) covered += middle;
+  }
+  // Then painted from the bottom up, every edge over what lies beneath it,
+  // one rectangle at a time, so that every drawing is clipped to a plain
+  // rectangle, which the painter copies fastest.
   QPainter p(this);
-  // The parts of the cards to paint in one area: a card and a rectangle of
-  // it, in the card's coordinates.
-  std::vector<std::pair<const Entry*, QRect>> parts;
-  for (const QRect& area : event->region()) {
-    // One rectangle at a time, so that every drawing is clipped to a plain
-    // rectangle, which the painter copies fastest.
-    p.setClipRect(area);
-    // From the top card down: each card shows where the middles of the
-    // cards over it leave it uncovered.
-    parts.clear();
-    QRegion covered;
-    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-      const Entry& e = **it;
-      const QPoint at = e.control->pos() - origin;
-      const QRect place = e.control->rect().translated(at) & area;
-      if (place.isEmpty()) continue;
-      for (const QRect& r : QRegion(place) - covered) parts.emplace_back(&e, r.translated(-at));
-      if (const QRect middle = e.card->OpaqueRect().translated(at) & place; !middle.isEmpty()) covered += middle;
-    }
-    // Then painted from the bottom up, every edge over what lies beneath it.
-    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
-      const QPoint at = it->first->control->pos() - origin;
-      p.translate(at);
-      it->first->card->PaintPart(p, it->second);
-      p.translate(-at);
+  for (auto it = showing.rbegin(); it != showing.rend(); ++it) {
+    for (const QRect& r : it->where) {
+      p.setClipRect(r);
+      p.translate(it->at);
+      it->entry->card->PaintPart(p, r.translated(-it->at));
+      p.translate(-it->at);
     }
   }
 }

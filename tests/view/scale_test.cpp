@@ -24,6 +24,30 @@ class ScaleTest : public TableTest {
     table->resize(static_cast<int>(std::lround(792 * s)), static_cast<int>(std::lround(554 * s)));
     Pump(1);
   }
+  // What the window shows after the repaints asked for so far (each only
+  // of what changed) is what painting the whole window gives. A few levels
+  // of difference are let pass: the painter's antialiasing of the table's
+  // edges differs that much where a ragged repaint area cuts across them.
+  void ExpectScreenShowsTheWholeWindow(const QString& when) {
+    Pump(1);
+    // Whatever a timer asked for in the meantime (the Continue button's
+    // flash) is painted too, with no timer let in after it.
+    QCoreApplication::sendPostedEvents();
+    const QImage onScreen =
+        table->screen()->grabWindow(table->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), whole.size()) << when.toStdString();
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(onScreen.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+      for (int x = 0; x < whole.width(); ++x)
+        if (std::abs(qRed(a[x]) - qRed(b[x])) > 4 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 4 ||
+            std::abs(qBlue(a[x]) - qBlue(b[x])) > 4)
+          ++differing;
+    }
+    EXPECT_EQ(differing, 0) << when.toStdString();
+  }
   // Every control's rectangle is its twips / 15 x s, a pixel either way for
   // rounding.
   void ExpectAt(QWidget* w, const TwipRect& r, double s, const char* what, int i = 0) {
@@ -184,6 +208,20 @@ TEST_F(ScaleTest, TheCardLayerPaintsWhatTheCardsWouldPaintThemselves) {
   }
 }
 
+// A new deal, or the table seen from another seat, repaints a ragged area of
+// a hundred rectangles or more; the card layer paints its part of each.
+TEST_F(ScaleTest, DealsRepaintWhatAWholeRepaintWouldShow) {
+  Open();
+  ClickThrough();  // a ball bowled: cards in the middle too
+  for (double s : {1.0, 1.5, 3.0}) {
+    ShowAt(s);
+    for (int seat : {3, 1, 4, 2, 3}) {
+      table->ShowCards(seat);
+      ExpectScreenShowsTheWholeWindow(QString("at %1 seen from %2").arg(s).arg(seat));
+    }
+  }
+}
+
 TEST_F(ScaleTest, NotepadPageFollowsTheScale) {
   Open();
   Notepad* pad = table->Notepad1();
@@ -255,11 +293,7 @@ TEST_F(ScaleTest, ANewMessageLeavesNothingOfTheOneBefore) {
       focus->setFocus();
       for (const QString& message : messages) {
         pad->SetHelpMessage(message);
-        Pump(1);
-        const QImage onScreen = table->screen()->grabWindow(table->winId()).toImage();
-        const QImage whole = table->grab().toImage().convertToFormat(onScreen.format());
-        ASSERT_EQ(onScreen.size(), whole.size());
-        EXPECT_TRUE(onScreen == whole) << "at " << s << " after: " << message.left(20).toStdString();
+        ExpectScreenShowsTheWholeWindow(QString("at %1 after: %2").arg(s).arg(message.left(20)));
       }
     }
   }
