@@ -1,7 +1,9 @@
 #include "table/view/score_book_view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "art/view/fonts.h"
@@ -106,8 +108,15 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
 
   p.setFont(TeamFont(s));
   p.setPen(Qt::black);
+  const double line = QFontMetricsF(p.font()).height();
   for (std::size_t i = 0; i < kTeamNameLabels.size(); ++i) {
     const QRectF r = LocalRect(kTeamNameLabels[i].rect, s);
+    // Laying out a name costs more than the rest of a small repaint: it is
+    // drawn only where the repaint reaches the line it may take up (from its
+    // box to the book's edge, a line high, with room for the letters' tails).
+    const QRectF reach(r.left() - line / 4, r.top() - line / 4, width() - r.left() + line / 4,
+                       std::max(r.height(), line) + line / 2);
+    if (!reach.toAlignedRect().intersects(dirty)) continue;
     const QString text = TeamName(static_cast<int>(i));
     if (i == 0) {
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, homeTeamShown_);

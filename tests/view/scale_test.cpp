@@ -6,11 +6,13 @@
 #include <QScreen>
 
 #include "art/view/scaled_stage.h"
+#include "art/view/twips_qt.h"
 #include "cards/view/card_layer.h"
 #include "art/score_sheet_layout.h"
 #include "art/table_layout.h"
 #include "screens/screens_layout.h"
 #include "screens/view/goodbye_window.h"
+#include "table/view/score_book_view.h"
 #include "tests/view/table_fixture.h"
 
 namespace tanvorel::testing {
@@ -218,6 +220,28 @@ TEST_F(ScaleTest, DealsRepaintWhatAWholeRepaintWouldShow) {
     for (int seat : {3, 1, 4, 2, 3}) {
       table->ShowCards(seat);
       ExpectScreenShowsTheWholeWindow(QString("at %1 seen from %2").arg(s).arg(seat));
+    }
+  }
+}
+
+// The score book is repainted a caption or a strip at a time: each name over
+// a page is drawn again wherever such a strip crosses its line.
+TEST_F(ScaleTest, ScoreBookRepaintsInStripsShowWhatAWholeRepaintWould) {
+  Open("Bartholomew Fitzwilliam-Montgomery");
+  ScoreBookView* book = table->ScoreBook();
+  for (double s : {1.0, 3.0}) {
+    ShowAt(s);
+    for (std::size_t i = 0; i < kTeamNameLabels.size(); ++i) {
+      const QRectF r = ToPixelsRectF(kTeamNameLabels[i].rect, s).translated(-book->pos());
+      // A thin strip down the middle of the name's box, and one past its right end.
+      for (double x : {r.center().x(), r.right() + 2 * s}) {
+        book->update(QRectF(x, r.top(), 2 * s, r.height()).toAlignedRect());
+        ExpectScreenShowsTheWholeWindow(QString("at %1, name %2").arg(s).arg(i));
+      }
+    }
+    for (int press = 0; press < 12; ++press) {  // captions change ball by ball
+      ClickContinue();
+      ExpectScreenShowsTheWholeWindow(QString("at %1, press %2").arg(s).arg(press));
     }
   }
 }
