@@ -226,6 +226,11 @@ int main(int argc, char** argv) {
   const double s = std::atof(argv[1]);
   const long long seed = argc > 2 ? std::atoll(argv[2]) : 7;
   const int paceMs = argc > 3 ? std::atoi(argv[3]) : 0;
+  if (!(s >= 0.25 && s <= 8) || paceMs < 0) {
+    std::fprintf(stderr, "usage: %s [S [seed [pace]]]  (S from 0.25 to 8, pace in ms >= 0)\n",
+                 argv[0]);
+    return 2;
+  }
   QApplication app(argc, argv);
   InstallFontSubstitutions();
   return RunOne(s, seed, paceMs);
