@@ -18,10 +18,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 #include <mutex>
-#include <thread>
 #include <pthread.h>
 #include <sched.h>
+#include <thread>
 #include <unordered_set>
+#include <utility>
 
 #include "art/view/art_sizes.h"
 #include "art/view/painters.h"
@@ -188,7 +189,8 @@ int Picture::PrepareAll(const std::vector<std::pair<const Picture*, QSizeF>>& wa
     QImage image;
   };
   std::vector<Job> jobs;
-  // What the helper has drawn or is drawing is not drawn again here.
+  // What the helper has drawn is taken; what it is drawing now is drawn here
+  // too (see ClaimFromHelper).
   for (const auto& [picture, logical] : wanted)
     if (picture && !logical.isEmpty()) picture->ClaimFromHelper(DevicePixels(logical, dpr));
   TakeDrawnAhead();
@@ -335,13 +337,13 @@ struct AheadDrawer {
   };
 
   std::mutex mutex;
-  std::condition_variable wake;      // work queued, or stop
-  std::condition_variable finished;  // the drawing under way is done
+  std::condition_variable wake;  // work queued, or stop
   std::deque<Job> queue;
   std::vector<Job> done;
   std::vector<QImage> toFree;  // let go of by the user-interface thread
   const Picture* busyPicture = nullptr;  // under way on the helper
   QSize busyPixels;
+  bool busyClaimed = false;  // drawn by the user-interface thread meanwhile
   bool posted = false;  // a call to TakeDrawnAhead is on its way to the event loop
   unsigned generation = 0;  // StopDrawingAhead calls so far
   bool stopping = false;
@@ -424,14 +426,16 @@ struct AheadDrawer {
 
   void Run() {
     // Behind the user-interface thread whenever both want a core: drawing
-    // ahead has the time the player spends reading, a paint has none. In
-    // the idle class the helper never preempts a thread it shares a core
-    // with on waking, and the user-interface thread waking preempts it at
-    // once. (Any program may take it; under load the helper still gets a
-    // small share.)
+    // ahead has the time the player spends reading, a paint has none. The
+    // batch class keeps a woken helper from preempting a running thread; it
+    // is woken only after a repaint anyway (WakeAfterRepaint). Not the idle
+    // class: a thread there can be kept off the cores for seconds by any
+    // busy program, and the user-interface thread would then wait that long
+    // for a lock the helper holds. (Any program may take both; under load
+    // the helper still gets its low share.)
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
-    sched_param idle{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
     std::unique_lock lock(mutex);
     for (;;) {
       if (!wake.wait_for(lock, kIdle, [this] { return stopping || !queue.empty() || !toFree.empty(); })) {
@@ -465,11 +469,20 @@ struct AheadDrawer {
       job.sketch = Sketch();
       lock.lock();
       busyPicture = nullptr;
+      if (std::exchange(busyClaimed, false)) {
+        lock.unlock();
+        job = {};  // the copy nobody wants any more, freed here
+        lock.lock();
+        continue;
+      }
       done.push_back(std::move(job));
-      finished.notify_all();
       if (!posted && QCoreApplication::instance()) {
+        // Posted with the lock let go: the user-interface thread takes it
+        // often and should never wait while the helper talks to Qt.
         posted = true;
+        lock.unlock();
         QMetaObject::invokeMethod(QCoreApplication::instance(), [] { Picture::TakeDrawnAhead(); }, Qt::QueuedConnection);
+        lock.lock();
       }
     }
   }
@@ -547,7 +560,7 @@ void Picture::ClaimFromHelper(QSize pixels) const {
   AheadDrawer* drawer = AheadDrawer::Instance(false);
   if (!drawer) return;
   std::deque<AheadDrawer::Job> claimed;
-  std::unique_lock lock(drawer->mutex);
+  std::lock_guard lock(drawer->mutex);
   for (auto it = drawer->queue.begin(); it != drawer->queue.end();) {
     if (it->picture.get() == this && it->pixels == pixels) {
       claimed.push_back(std::move(*it));
@@ -556,7 +569,11 @@ void Picture::ClaimFromHelper(QSize pixels) const {
       ++it;
     }
   }
-  drawer->finished.wait(lock, [&] { return drawer->busyPicture != this || drawer->busyPixels != pixels; });
+  // The drawing under way is not waited for: the helper runs behind every
+  // other program on the machine, and while they keep the cores busy it may
+  // not finish for seconds. The caller draws the picture itself; the
+  // helper's copy is thrown away when it is done.
+  if (drawer->busyPicture == this && drawer->busyPixels == pixels) drawer->busyClaimed = true;
 }
 
 void Picture::Keep(QSize pixels, QImage image, unsigned round) const {

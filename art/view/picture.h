@@ -93,8 +93,10 @@ class Picture {
   // drawing joins its picture's cache on the user-interface thread once it
   // is done (at the next turn of the event loop, or when a paint or
   // PrepareAll needs it first), unless the window has begun a new round of
-  // sizes since. A paint that needs a picture the helper is drawing waits
-  // for it rather than drawing it twice. User-interface thread only.
+  // sizes since. A paint that needs a picture the helper has not finished
+  // draws it itself, and the helper's copy is thrown away: the helper runs
+  // at the lowest priority and is never waited for. User-interface thread
+  // only.
   static void DrawAhead(const std::vector<std::pair<PicturePtr, QSizeF>>& wanted, double dpr);
   // Drops every drawing ahead not yet in its cache.
   static void StopDrawingAhead();
@@ -137,7 +139,8 @@ class Picture {
   // Keeps a drawing made elsewhere, of the current round, as the most recent size.
   void Keep(QSize pixels, QImage image, unsigned round) const;
   // What drawing ahead does with a picture at `pixels` that is needed now:
-  // a wait while the helper draws it, and no second drawing of it later.
+  // it is taken off the helper's list, and a drawing of it under way there
+  // is thrown away when done. Never waits.
   void ClaimFromHelper(QSize pixels) const;
   friend struct AheadDrawer;
   static QSize DevicePixels(QSizeF logical, double dpr);

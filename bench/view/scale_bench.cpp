@@ -8,8 +8,15 @@
 //  - the process's memory (resident and private) after the demo match, and
 //    after twenty and forty resizes (the second twenty should add nothing).
 //
-//   bench_scale                    runs itself for s = 1, 2 and 3, both paces
-//   bench_scale S [seed [pace]]    one scale; pace in ms, 0 (the default) back to back
+//  - the same paced presses at s = 3 with two other programs keeping both
+//    cores busy, as a build or a browser would: the helper that draws ahead
+//    then gets little time, and a press must never wait for it.
+//
+//   bench_scale                          runs itself for s = 1, 2 and 3, both
+//                                        paces, and s = 3 paced under load
+//   bench_scale S [seed [pace [busy]]]   one scale; pace in ms, 0 (the default)
+//                                        back to back; busy: that many other
+//                                        processes spinning meanwhile
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,12 +25,16 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <malloc.h>
+#include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -132,15 +143,48 @@ void PrintPresses(double s, const Presses& p, const char* how) {
               Percentile(p.cpu, 0.99));
 }
 
-int RunOne(double s, long long seed, int paceMs) {
+// Other processes keeping the cores busy until the benchmark ends.
+class BusyProcesses {
+ public:
+  explicit BusyProcesses(int count) {
+    for (int i = 0; i < count; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        std::atomic<unsigned long> spins{0};
+        for (;;) spins.fetch_add(1, std::memory_order_relaxed);
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~BusyProcesses() {
+    for (pid_t pid : pids_) kill(pid, SIGKILL);
+    for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+  BusyProcesses(const BusyProcesses&) = delete;
+  BusyProcesses& operator=(const BusyProcesses&) = delete;
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+int RunOne(double s, long long seed, int paceMs, int busy) {
   TableWindow* table = OpenTable(seed);
   Settle(1500);  // the art drawn ahead at scale 1, as while the first messages are read
   if (paceMs > 0) {
     ResizeAndRepaint(table, s);
     Settle(1500);
-    char how[64];
-    std::snprintf(how, sizeof how, ", one every %d ms", paceMs);
-    PrintPresses(s, PlayMatch(table, paceMs), how);
+    char how[96];
+    std::snprintf(how, sizeof how, ", one every %d ms%s", paceMs,
+                  busy > 0 ? (", " + std::to_string(busy) + " other processes busy").c_str() : "");
+    QElapsedTimer whole;
+    whole.start();
+    Presses presses;
+    {
+      BusyProcesses others(busy);
+      presses = PlayMatch(table, paceMs);
+    }
+    PrintPresses(s, presses, how);
+    if (busy > 0) std::printf("s = %.2g: the whole match took %.1f s\n", s, whole.nsecsElapsed() / 1e9);
     table->close();
     return 0;
   }
@@ -221,17 +265,21 @@ int main(int argc, char** argv) {
         if (std::system(command.c_str()) != 0) return 1;
       }
     }
-    return 0;
+    const std::string loaded = std::string(argv[0]) + " 3 7 10 2";
+    return std::system(loaded.c_str()) != 0 ? 1 : 0;
   }
   const double s = std::atof(argv[1]);
   const long long seed = argc > 2 ? std::atoll(argv[2]) : 7;
   const int paceMs = argc > 3 ? std::atoi(argv[3]) : 0;
-  if (!(s >= 0.25 && s <= 8) || paceMs < 0) {
-    std::fprintf(stderr, "usage: %s [S [seed [pace]]]  (S from 0.25 to 8, pace in ms >= 0)\n",
+  const int busy = argc > 4 ? std::atoi(argv[4]) : 0;
+  if (!(s >= 0.25 && s <= 8) || paceMs < 0 || busy < 0 || busy > 64 || (busy > 0 && paceMs == 0)) {
+    std::fprintf(stderr,
+                 "usage: %s [S [seed [pace [busy]]]]  (S from 0.25 to 8, pace in ms >= 0, busy from 0 to 64 "
+                 "with a pace)\n",
                  argv[0]);
     return 2;
   }
   QApplication app(argc, argv);
   InstallFontSubstitutions();
-  return RunOne(s, seed, paceMs);
+  return RunOne(s, seed, paceMs, busy);
 }

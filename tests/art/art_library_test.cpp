@@ -8,11 +8,15 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QThread>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "art/card_faces.h"
@@ -287,6 +291,51 @@ TEST_F(ArtLibraryTest, DrawingAheadForSizesLeftBehindIsDropped) {
   Picture::StopDrawingAhead();
   ASSERT_TRUE(DrawnAhead());
   EXPECT_EQ(face->CachedSizes(), 0u);
+}
+
+TEST_F(ArtLibraryTest, APaintNeverWaitsForTheHelperDrawingAhead) {
+  // A picture whose drawing on the helper does not finish until it is let
+  // go: the helper runs behind every other program, and a busy machine can
+  // keep it that long. Drawn on the user-interface thread it is quick.
+  const std::thread::id ui = std::this_thread::get_id();
+  std::atomic<bool> started{false}, release{false};
+  auto recipe = [&] {
+    if (std::this_thread::get_id() != ui) {
+      started = true;
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Sketch sketch;
+    QPainterPath square;
+    square.addRect(0, 0, 40, 40);
+    sketch.Fill(square, QColor(200, 30, 30));
+    return sketch;
+  };
+  const PicturePtr picture = std::make_shared<const Picture>(QSize(40, 40), recipe);
+  Picture::DrawAhead({{picture, QSizeF(80, 80)}}, 1.0);
+  for (int i = 0; i < 2000 && !started; ++i) {
+    QCoreApplication::processEvents();  // the helper is woken from the event loop
+    QThread::msleep(1);
+  }
+  ASSERT_TRUE(started);
+  // Let go by a watchdog after a while, so that a paint that waits ends.
+  std::thread watchdog([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    release = true;
+  });
+  QImage drawn(80, 80, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  {
+    QPainter p(&drawn);
+    picture->Draw(p, QRectF(0, 0, 80, 80));
+  }
+  EXPECT_FALSE(release) << "the paint waited for the helper";
+  EXPECT_EQ(drawn.pixel(40, 40), QColor(200, 30, 30).rgb());
+  release = true;
+  watchdog.join();
+  // The helper's copy, finished later, is thrown away: one size, still right.
+  ASSERT_TRUE(DrawnAhead());
+  EXPECT_EQ(picture->CachedSizes(), 1u);
+  EXPECT_EQ(Digest(picture->Render(QSize(80, 80))), Digest(drawn));
 }
 
 TEST_F(ArtLibraryTest, ScoreBookBoxesSitUnderTheLabels) {
