@@ -388,13 +388,14 @@ struct AheadDrawer {
   // priority. User-interface thread only.
   void WakeAfterRepaint() {
     if (wakePosted) return;
-    if (!QCoreApplication::instance()) {
-      wake.notify_all();
-      EnsureRunning();
-      return;
-    }
+    if (!QCoreApplication::instance()) return WakeNow();  // no event loop to wait for
     wakePosted = true;
     QCoreApplication::postEvent(Waker(), new QEvent(QEvent::User), Qt::LowEventPriority);
+  }
+
+  void WakeNow() {
+    wake.notify_all();
+    EnsureRunning();
   }
 
   QObject* Waker() {
@@ -404,8 +405,7 @@ struct AheadDrawer {
       bool event(QEvent* e) override {
         if (e->type() != QEvent::User) return QObject::event(e);
         drawer->wakePosted = false;
-        drawer->wake.notify_all();
-        drawer->EnsureRunning();
+        drawer->WakeNow();
         return true;
       }
     };

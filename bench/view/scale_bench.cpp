@@ -30,8 +30,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <malloc.h>
 #include <csignal>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,9 +173,8 @@ int RunOne(double s, long long seed, int paceMs, int busy) {
   if (paceMs > 0) {
     ResizeAndRepaint(table, s);
     Settle(1500);
-    char how[96];
-    std::snprintf(how, sizeof how, ", one every %d ms%s", paceMs,
-                  busy > 0 ? (", " + std::to_string(busy) + " other processes busy").c_str() : "");
+    std::string how = ", one every " + std::to_string(paceMs) + " ms";
+    if (busy > 0) how += ", " + std::to_string(busy) + " other processes busy";
     QElapsedTimer whole;
     whole.start();
     Presses presses;
@@ -183,7 +182,7 @@ int RunOne(double s, long long seed, int paceMs, int busy) {
       BusyProcesses others(busy);
       presses = PlayMatch(table, paceMs);
     }
-    PrintPresses(s, presses, how);
+    PrintPresses(s, presses, how.c_str());
     if (busy > 0) std::printf("s = %.2g: the whole match took %.1f s\n", s, whole.nsecsElapsed() / 1e9);
     table->close();
     return 0;
