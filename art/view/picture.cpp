@@ -52,6 +52,11 @@ Picture::Picture(QSize size, Sketch sketch) : size_(size), sketch_(std::move(ske
   r.pictures.insert(this);
 }
 
+Picture::Picture(QSize size, Sketch sketch, QColor background) : Picture(size, std::move(sketch)) {
+  background_ = background;
+  if (background_.isValid()) background_.setAlpha(255);
+}
+
 Picture::Picture(QSize size, std::function<Sketch()> recipe)
     : size_(size), recipe_(std::move(recipe)), recorded_(false) {
   Registry& r = Pictures();
@@ -129,12 +134,13 @@ void Picture::PlayStretched(QPainter& p, const QRectF& target, const Sketch& ske
 
 void Picture::DrawVector(QPainter& p, const QRectF& target) const {
   if (target.isEmpty() || size_.isEmpty()) return;
+  if (background_.isValid()) p.fillRect(target, background_);
   PlayStretched(p, target, Recording(), size_);
 }
 
-QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr) {
-  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr, const QColor& background) {
+  QImage image(pixels, background.isValid() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+  image.fill(background.isValid() ? background : QColor(Qt::transparent));
   image.setDevicePixelRatio(dpr);
   // Drawn through a second image over the same pixels: an image keeps the
   // paint engine it was drawn with (its rasterizer, stroker and clip
@@ -148,7 +154,9 @@ QImage Picture::RenderSketch(const Sketch& sketch, QSize size, QSize pixels, dou
   return image;
 }
 
-QImage Picture::Render(QSize pixels, double dpr) const { return RenderSketch(Recording(), size_, pixels, dpr); }
+QImage Picture::Render(QSize pixels, double dpr) const {
+  return RenderSketch(Recording(), size_, pixels, dpr, background_);
+}
 
 const QImage& Picture::CachedImage(QSize pixels, double dpr) const {
   const unsigned round = Pictures().round;
@@ -463,7 +471,7 @@ struct AheadDrawer {
       lock.unlock();
       {
         const Sketch recording = job.recipe ? job.recipe() : std::move(job.sketch);
-        job.image = Picture::RenderSketch(recording, job.picture->Size(), job.pixels, job.dpr);
+        job.image = Picture::RenderSketch(recording, job.picture->Size(), job.pixels, job.dpr, job.picture->background_);
       }
       job.recipe = nullptr;
       job.sketch = Sketch();
@@ -624,6 +632,15 @@ PicturePtr ScoreBookPicture() {
 }
 PicturePtr NotepadPagePicture() {
   static const PicturePtr picture = Keep(kNotepadPageSize, NotepadPageSketch);
+  return picture;
+}
+PicturePtr TableTitlePicture() {
+  static const PicturePtr picture = std::make_shared<const Picture>(kTitleSize, TitleSketch(), QColor(Qt::white));
+  return picture;
+}
+PicturePtr TableNotepadPagePicture() {
+  static const PicturePtr picture =
+      std::make_shared<const Picture>(kNotepadPageSize, NotepadPageSketch(), QColor(Qt::white));
   return picture;
 }
 PicturePtr FarewellBoxPicture() {

@@ -3,6 +3,7 @@
 // program's pictures that belong to no card holder (title, score book,
 // notepad page, farewell pictures, defaults, icon).
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QRectF>
@@ -43,12 +44,18 @@ class Picture {
   // those in play are drawn at a time, and their recordings are most of the
   // art's memory.
   Picture(QSize size, std::function<Sketch()> recipe);
+  // A picture drawn on `background`, an opaque colour: opaque all over, it
+  // is cached without an alpha channel and so copied, not blended, and a
+  // control showing it need not have anything painted beneath it.
+  Picture(QSize size, Sketch sketch, QColor background);
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
   // Designed pixel size, e.g. 169 x 263 for faces.
   QSize Size() const { return size_; }
+  // True for a picture drawn on an opaque colour.
+  bool Opaque() const { return background_.isValid(); }
 
   // Draws the picture stretched to `target`, sharp at the painter's device
   // pixel ratio. Under a rotating or shearing transform, or at very large
@@ -135,7 +142,7 @@ class Picture {
   const QImage& CachedImage(QSize pixels, double dpr) const;
   // Plays `sketch`, designed at `size`, stretched to `target`.
   static void PlayStretched(QPainter& p, const QRectF& target, const Sketch& sketch, QSize size);
-  static QImage RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr);
+  static QImage RenderSketch(const Sketch& sketch, QSize size, QSize pixels, double dpr, const QColor& background);
   // Keeps a drawing made elsewhere, of the current round, as the most recent size.
   void Keep(QSize pixels, QImage image, unsigned round) const;
   // What drawing ahead does with a picture at `pixels` that is needed now:
@@ -156,6 +163,7 @@ class Picture {
   void LetGoOfRecording() const;
 
   QSize size_;
+  QColor background_;  // none: transparent where nothing is drawn
   std::function<Sketch()> recipe_;
   mutable Sketch sketch_;
   mutable bool recorded_ = true;
@@ -166,6 +174,9 @@ class Picture {
 PicturePtr TitlePicture();           // 625 x 228
 PicturePtr ScoreBookPicture();       // 990 x 832
 PicturePtr NotepadPagePicture();     // 192 x 222
+// The title and the notepad page as the table shows them: on its white.
+PicturePtr TableTitlePicture();
+PicturePtr TableNotepadPagePicture();
 PicturePtr FarewellBoxPicture();     // 344 x 270
 PicturePtr FarewellBatterPicture();  // 280 x 624
 PicturePtr DefaultFacePicture();     // 337 x 526

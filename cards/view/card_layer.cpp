@@ -14,10 +14,26 @@ CardLayer::CardLayer(QWidget* parent) : QWidget(parent) {
   setAccessibleName("Cards on the table");
 }
 
+bool CardLayer::Shown(const Entry& e) const {
+  return e.control && !e.control->isHidden() && e.control->parentWidget() == parentWidget();
+}
+
+QRegion CardLayer::OpaqueRegionIn(const QWidget* other) const {
+  QRegion opaque;
+  if (isHidden() || !other || other->parentWidget() != parentWidget()) return opaque;
+  for (const Entry& e : cards_) {
+    if (!Shown(e)) continue;
+    const QRect place = e.control->geometry();
+    if (const QRect middle = e.card->OpaqueRect().translated(place.topLeft()) & place; !middle.isEmpty())
+      opaque += middle;
+  }
+  return opaque.translated(-other->pos()) & other->rect();
+}
+
 void CardLayer::paintEvent(QPaintEvent* event) {
   std::vector<const Entry*> shown;
   for (const Entry& e : cards_)
-    if (e.control && !e.control->isHidden() && e.control->parentWidget() == parentWidget()) shown.push_back(&e);
+    if (Shown(e)) shown.push_back(&e);
   const QPoint origin = pos();
   const QRegion& region = event->region();
   // From the top card down: each card shows where the middles of the cards

@@ -59,6 +59,11 @@ class CardLayer : public QWidget {
     card->SetLayer(this);
   }
 
+  // Where the cards shown now are opaque all over, in the coordinates of
+  // `other` (a control beneath the layer, with the same parent): what the
+  // layer paints there hides whatever lies beneath it.
+  QRegion OpaqueRegionIn(const QWidget* other) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -67,6 +72,7 @@ class CardLayer : public QWidget {
     QPointer<QWidget> control;
     const LayeredCard* card;
   };
+  bool Shown(const Entry& e) const;
   std::vector<Entry> cards_;
 };
 

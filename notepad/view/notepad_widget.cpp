@@ -1,5 +1,7 @@
 #include "notepad/view/notepad_widget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QTextBoundaryFinder>
@@ -76,16 +78,31 @@ QString Breakable(const QString& text) {
 }  // namespace
 
 void NotepadText::SetText(const QString& text) {
-  if (text == text_ && layout_) return;
-  // Only the lines the old text and the new one cover are repainted: most
-  // messages take a few lines of the page, and the buttons below stay as
-  // they are.
-  const QRect before = InkedBand();
+  if (text == text_ && (layout_ || unsettled_)) return;
   text_ = text;
   shown_ = Breakable(text);
   scroll_ = 0;
+  if (unsettled_) return;  // the layout asked for already will lay this one out
+  // Only the lines the old text and the new one cover are repainted: most
+  // messages take a few lines of the page, and the buttons below stay as
+  // they are.
+  unsettled_ = true;
+  unsettledBand_ = InkedBand();
+  // Posted at the usual priority, it comes before the window's repaint,
+  // which waits at a lower one.
+  QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+bool NotepadText::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) Settle();
+  return QWidget::event(event);
+}
+
+void NotepadText::Settle() {
+  if (!unsettled_) return;
+  unsettled_ = false;
   Fit();
-  update(before | InkedBand());
+  update(unsettledBand_ | InkedBand());
 }
 
 QRect NotepadText::InkedBand() const {
@@ -103,11 +120,15 @@ QRect NotepadText::InkedBand() const {
 
 void NotepadText::SetWritableHeight(int pixels) {
   writableHeight_ = pixels;
+  unsettled_ = false;
   Fit();
   update();
 }
 
-void NotepadText::resizeEvent(QResizeEvent*) { Fit(); }
+void NotepadText::resizeEvent(QResizeEvent*) {
+  unsettled_ = false;  // the whole control is repainted
+  Fit();
+}
 
 QRectF NotepadText::TextArea() const {
   const int h = writableHeight_ > 0 ? std::min(writableHeight_, height()) : height();
@@ -145,6 +166,7 @@ void NotepadText::Fit() {
 }
 
 void NotepadText::paintEvent(QPaintEvent*) {
+  Settle();  // painted at once (a grab), before the event loop turned
   if (!layout_) return;
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -169,6 +191,7 @@ void NotepadText::paintEvent(QPaintEvent*) {
 }
 
 void NotepadText::wheelEvent(QWheelEvent* event) {
+  Settle();
   if (overflow_ <= 0) {
     event->ignore();
     return;
@@ -228,11 +251,14 @@ class SpokenElement : public QWidget {
 
 Notepad::Notepad(QWidget* parent)
     : QWidget(parent),
-      page_(NotepadPagePicture()),
+      page_(TableNotepadPagePicture()),
       helpMessage_(new NotepadText(this)),
       command1_(new ColourButton("Click to Continue", this)),
       cmdPrevious_(new QPushButton("Back", this)) {
   setAccessibleName("Notepad");
+  // The page, on the table's white, covers the whole control: the window
+  // paints nothing beneath it.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   // The message is where the keyboard rests, on one of two elements over the
   // page named by its text. Screen readers speak the element that takes the
   // focus, so a new message goes to the other one and the focus follows it.
@@ -338,8 +364,12 @@ void Notepad::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   // The page keeps its designed size at the table's scale; the control, a
-  // little shorter, cuts off its foot.
-  page_->Draw(p, PageRect());
+  // little shorter, cuts off its foot. The control is opaque (nothing is
+  // painted beneath it), so where the page, snapped to whole pixels, leaves
+  // an edge of it bare, the table's white is painted first.
+  const QRectF page = PageRect();
+  if (!page.contains(QRectF(rect()))) p.fillRect(rect(), Qt::white);
+  page_->Draw(p, page);
 }
 
 }  // namespace tanvorel

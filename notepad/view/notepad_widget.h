@@ -23,20 +23,33 @@ class NotepadText : public QWidget {
 
  public:
   explicit NotepadText(QWidget* parent = nullptr);
+  // The text is laid out when the event loop next turns (or when asked
+  // about before that): a step of the match often writes a message and
+  // replaces it before anything is painted.
   void SetText(const QString& text);
   QString Text() const { return text_; }
   // The height of the page the text may use, from the top of the control.
   void SetWritableHeight(int pixels);
-  double FittedPointSize() const { return pointSize_; }
-  bool Scrolls() const { return overflow_ > 0; }
+  double FittedPointSize() {
+    Settle();
+    return pointSize_;
+  }
+  bool Scrolls() {
+    Settle();
+    return overflow_ > 0;
+  }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Fit();
+  // Lays out a text set since the last layout, and repaints the lines the
+  // text before it and the new one cover.
+  void Settle();
   QRectF TextArea() const;
   // The part of the control the text's lines cover now.
   QRect InkedBand() const;
@@ -50,6 +63,8 @@ class NotepadText : public QWidget {
   double pointSize_ = 9.75;
   int overflow_ = 0;  // pixels the text runs past the page
   int scroll_ = 0;
+  bool unsettled_ = false;  // a text set and not laid out yet
+  QRect unsettledBand_;     // the lines the text laid out before it covers
 };
 
 // A button whose caption wraps to its width, filled with a settable colour.

@@ -139,12 +139,15 @@ void TableWindow::BuildControls() {
   // Back to front, since each control is created over the ones before it: the
   // title picture and the score book, the card backs, the played cards and the
   // hand, then the notepad, labels and buttons, the pen.
-  title_ = Place(new PictureView(TitlePicture(), this), kTitleRect);
+  title_ = Place(new PictureView(TableTitlePicture(), this), kTitleRect);
   title_->setAccessibleName("Tanvorel Card Cricket");
 
   scoreBook_ = Place(new ScoreBookView(match_.Sheet(), this), kScoreBookRect);
 
   BuildCards();
+  // The title lies beneath the cards: where a card's middle covers it, it
+  // need not be drawn.
+  title_->SetHiddenBy([this] { return cardLayer_->OpaqueRegionIn(title_); });
 
   notepad_ = Place(new class Notepad(this), kNotepadRect);
   connect(notepad_, &Notepad::ContinuePressed, this, [this] { match_.Command1_Click(); });
@@ -426,9 +429,9 @@ void TableWindow::DrawShownAhead() {
   // picture after another inside the paint.
   if (closed_) return;
   std::vector<std::pair<const Picture*, QSizeF>> wanted;
-  wanted.emplace_back(TitlePicture().get(), QSizeF(title_->size()));
+  wanted.emplace_back(title_->ShownPicture(), QSizeF(title_->size()));
   wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
-  wanted.emplace_back(NotepadPagePicture().get(), notepad_->PageRect().size());
+  wanted.emplace_back(TableNotepadPagePicture().get(), notepad_->PageRect().size());
   for (CardFace* face : cardGraphic_)
     if (face && face->PictureShown()) wanted.emplace_back(face->ShownPicture(), face->PictureRect().size());
   for (int k = 1; k <= 4; ++k) {
@@ -445,15 +448,22 @@ double TableWindow::Scale() const { return stage_->Scale(); }
 
 void TableWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
-void TableWindow::paintEvent(QPaintEvent*) {
-  // The table's edges, on the stage and cut off at its edges.
+void TableWindow::paintEvent(QPaintEvent* event) {
+  // The table's edges, on the stage and cut off at its edges; only those
+  // that reach the area being painted, since the painter works out a whole
+  // line's outline before it clips it.
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const double s = stage_->Scale();
   p.translate(stage_->pos());
   p.setClipRect(QRect(QPoint(0, 0), stage_->size()));
   p.setPen(QPen(Qt::black, s));
-  for (const TwipLine& line : kTableEdges) p.drawLine(ToPixelsF(line.x1, line.y1, s), ToPixelsF(line.x2, line.y2, s));
+  for (const TwipLine& line : kTableEdges) {
+    const QPointF from = ToPixelsF(line.x1, line.y1, s);
+    const QPointF to = ToPixelsF(line.x2, line.y2, s);
+    const QRect reach = QRectF(from, to).normalized().adjusted(-s - 1, -s - 1, s + 1, s + 1).toAlignedRect();
+    if (event->region().intersects(reach.translated(stage_->pos()))) p.drawLine(from, to);
+  }
 }
 
 // --- What the match asks of the table -----------------------------------

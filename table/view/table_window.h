@@ -18,6 +18,7 @@
 
 #include "cards/view/card_back.h"
 #include "cards/view/card_face.h"
+#include "cards/view/picture_view.h"
 #include "engine/match.h"
 #include "notepad/view/notepad_widget.h"
 #include "table/view/name_label.h"
@@ -147,7 +148,7 @@ class TableWindow : public QWidget, public TableOps {
   class Notepad* notepad_ = nullptr;
   std::array<NameLabel*, 5> playerName2_{};
   ScoreBookView* scoreBook_ = nullptr;
-  QWidget* title_ = nullptr;
+  PictureView* title_ = nullptr;
   QLabel* copyright_ = nullptr;
   QRadioButton* playMode_ = nullptr;
   QRadioButton* demoMode_ = nullptr;

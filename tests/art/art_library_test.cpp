@@ -236,6 +236,68 @@ TEST_F(ArtLibraryTest, CardsAreOpaqueWhereTheTablePaintsNothingBeneathThem) {
   EXPECT_TRUE(OpaqueMiddle(QRectF(0, 0, 77.4, 122.4), kFaceOpaqueInset).isEmpty());
 }
 
+// The title and the notepad page as the table shows them are drawn on its
+// white: opaque, so the window paints nothing beneath them, and they look as
+// the pictures laid on white look, at every size and through the helper too.
+TEST_F(ArtLibraryTest, PicturesOnTheTablesWhiteAreThePicturesLaidOnWhite) {
+  const std::tuple<PicturePtr, PicturePtr, const char*> pairs[] = {
+      {TableTitlePicture(), TitlePicture(), "title"}, {TableNotepadPagePicture(), NotepadPagePicture(), "page"}};
+  auto onWhite = [](const Picture& picture, QSize pixels) {
+    QImage image(pixels, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(0, 0, picture.Render(pixels));
+    return image;
+  };
+  for (const auto& [table, plain, what] : pairs) {
+    EXPECT_TRUE(table->Opaque()) << what;
+    EXPECT_FALSE(plain->Opaque()) << what;
+    EXPECT_EQ(table->Size(), plain->Size()) << what;
+    for (double share : {0.5, 1.0, 3.0}) {
+      const QSize pixels = (QSizeF(plain->Size()) * share).toSize();
+      const QImage got = table->Render(pixels);
+      EXPECT_FALSE(got.hasAlphaChannel()) << what << " x" << share;
+      const QImage want = onWhite(*plain, pixels);
+      int worst = 0;
+      for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+          const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+          worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b))});
+        }
+      // Edges blended onto white as they are drawn rather than afterwards
+      // round a level or two differently.
+      EXPECT_LE(worst, 3) << what << " x" << share;
+    }
+    // Drawn straight from the vector data, the white comes too.
+    QImage vector(QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+    vector.fill(Qt::transparent);
+    {
+      QPainter p(&vector);
+      table->DrawVector(p, QRectF(0, 0, 40, 40));
+    }
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) ASSERT_EQ(qAlpha(vector.pixel(x, y)), 255) << what << " at " << x << "," << y;
+  }
+  // The helper draws them on white as well.
+  const PicturePtr title = TableTitlePicture();
+  title->DropCache();
+  Picture::DrawAhead({{title, QSizeF(313, 114)}}, 1.0);
+  for (int i = 0; i < 2000 && Picture::DrawingAhead(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+  ASSERT_EQ(title->CachedSizes(), 1u);
+  QImage drawn(313, 114, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  {
+    QPainter p(&drawn);
+    title->Draw(p, QRectF(0, 0, 313, 114));
+  }
+  EXPECT_EQ(title->CachedSizes(), 1u) << "drawn again";
+  EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), title->Render(QSize(313, 114)));
+}
+
 // Each label of the score sheet lands in a box of the picture: no ruling
 // crosses the middle of the label, and ruling closes it in on all four sides.
 // Runs the event loop until the helper has drawn everything asked of it and

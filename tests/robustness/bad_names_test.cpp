@@ -38,7 +38,7 @@ TEST_F(BadNames, EveryLabelStaysReadable) {
     const QString expected = name + " and Venna (sitting opposite " + name + ") are batting, with " + name +
                              " facing first";
     EXPECT_EQ(table->Notepad1()->HelpMessage(), expected);
-    const NotepadText* text = table->Notepad1()->HelpMessageLabel();
+    NotepadText* text = table->Notepad1()->HelpMessageLabel();
     if (name.size() > 1000) {
       EXPECT_TRUE(text->Scrolls());  // the rest is there to read
     }

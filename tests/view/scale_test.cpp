@@ -302,12 +302,16 @@ TEST_F(ScaleTest, TextFitsAtEveryScale) {
 TEST_F(ScaleTest, ANewMessageLeavesNothingOfTheOneBefore) {
   Open();
   Notepad* pad = table->Notepad1();
-  const QString messages[] = {
-      "Short.",
-      QString("Several lines of the notepad, but not so many that they scroll. ").repeated(3),
-      "One more.",
-      QString("Far too much to read on one page of the notepad. ").repeated(8),  // scrolls
-      "Short again.",
+  const QString several = QString("Several lines of the notepad, but not so many that they scroll. ").repeated(3);
+  const QString tooMuch = QString("Far too much to read on one page of the notepad. ").repeated(8);  // scrolls
+  // What each step writes, in turn, before the event loop turns: a message
+  // replaced within the step is never on the page.
+  const QStringList steps[] = {
+      {"Short."}, {several}, {"One more."}, {tooMuch}, {"Short again."},
+      {several, "Short, in its place."},   // the lines of the first were never shown
+      {tooMuch, several, "One line."},     // nor the scrolled one
+      {"Long in the end.", tooMuch},
+      {"The same twice.", "The same twice."},
   };
   for (double s : {1.0, 3.0}) {
     ShowAt(s);
@@ -315,10 +319,48 @@ TEST_F(ScaleTest, ANewMessageLeavesNothingOfTheOneBefore) {
     // spoken element) and elsewhere.
     for (QWidget* focus : {pad->MessageElement(), static_cast<QWidget*>(pad->ContinueButton())}) {
       focus->setFocus();
-      for (const QString& message : messages) {
-        pad->SetHelpMessage(message);
-        ExpectScreenShowsTheWholeWindow(QString("at %1 after: %2").arg(s).arg(message.left(20)));
+      for (const QStringList& step : steps) {
+        for (const QString& message : step) pad->SetHelpMessage(message);
+        ExpectScreenShowsTheWholeWindow(QString("at %1 after: %2").arg(s).arg(step.join(" / ").left(40)));
       }
+    }
+  }
+}
+
+// The title and the notepad are opaque controls: the window paints nothing
+// beneath them, so they must paint every pixel of themselves, but for the
+// cards' middles over the title, which the cards paint.
+TEST_F(ScaleTest, OpaqueControlsPaintAllOfThemselves) {
+  Open();
+  QWidget* title = nullptr;  // a plain control to the object system: found by its name
+  for (QWidget* child : table->findChildren<QWidget*>())
+    if (child->accessibleName() == "Tanvorel Card Cricket") title = child;
+  ASSERT_NE(title, nullptr);
+  auto* layer = table->findChild<CardLayer*>();
+  ASSERT_NE(layer, nullptr);
+  for (double s : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+    ShowAt(s);
+    for (QWidget* control : {title, static_cast<QWidget*>(table->Notepad1())}) {
+      ASSERT_TRUE(control->testAttribute(Qt::WA_OpaquePaintEvent)) << control->accessibleName().toStdString();
+      const QRegion cards = control == title ? layer->OpaqueRegionIn(title) : QRegion();
+      if (control == title && s == 3.0) EXPECT_FALSE(cards.isEmpty()) << "cards lie over the title";
+      // What the title leaves to the cards lies in the opaque middle of the
+      // card shown on top there.
+      for (const QRect& r : cards) {
+        const QPoint at = title->mapTo(table, r.center());
+        QWidget* top = table->childAt(at);
+        const auto* card = dynamic_cast<const LayeredCard*>(top);
+        ASSERT_NE(card, nullptr) << "at " << s << ": " << (top ? top->accessibleName().toStdString() : "nothing");
+        EXPECT_TRUE(card->OpaqueRect().contains(top->mapFrom(table, at))) << top->accessibleName().toStdString();
+      }
+      QImage image(control->size(), QImage::Format_RGB32);
+      image.fill(Qt::magenta);
+      control->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+      int bare = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          bare += image.pixel(x, y) == QColor(Qt::magenta).rgb() && !cards.contains(QPoint(x, y));
+      EXPECT_EQ(bare, 0) << control->accessibleName().toStdString() << " at " << s;
     }
   }
 }
@@ -334,7 +376,7 @@ TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   Pump(300);  // drawing ahead runs dry
   // The current size and the two before it.
   EXPECT_LE(book->CachedSizes(), 3u);
-  EXPECT_LE(TitlePicture()->CachedSizes(), 3u);
+  EXPECT_LE(TableTitlePicture()->CachedSizes(), 3u);
   // A face in the fan: the hand's and the played card's size, now and the two before.
   EXPECT_LE(table->VisibleHandFaces().front()->ShownPicture()->CachedSizes(), 6u);
   const std::size_t after20 = Picture::AllCacheBytes();
