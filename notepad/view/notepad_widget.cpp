@@ -212,25 +212,43 @@ void ColourButton::SetFill(const QColor& colour) {
 }
 
 void ColourButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double s = ScaledStage::ScaleOf(this);
-  const QRectF r = QRectF(rect()).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
   QColor face = fill_.isValid() ? fill_ : palette().button().color();
   if (isDown()) face = face.darker(115);
+  const Look look{face, hasFocus(), size(), ScaledStage::ScaleOf(this), devicePixelRatioF(), text(), font()};
+  auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == look; });
+  if (it == drawn_.end()) {
+    QImage image(size() * look.dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(look.dpr);
+    image.fill(Qt::transparent);
+    QPainter onImage(&image);
+    Draw(onImage, look);
+    onImage.end();
+    if (drawn_.size() >= 2) drawn_.pop_back();
+    drawn_.insert(drawn_.begin(), {look, std::move(image)});
+  } else if (it != drawn_.begin()) {
+    std::rotate(drawn_.begin(), it, it + 1);
+  }
+  QPainter p(this);
+  p.drawImage(QPointF(0, 0), drawn_.front().second);
+}
+
+void ColourButton::Draw(QPainter& p, const Look& look) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  const double s = look.scale;
+  const QRectF r = QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
   p.setPen(QPen(QColor(60, 60, 60), s));
-  p.setBrush(face);
+  p.setBrush(look.face);
   p.drawRoundedRect(r, 3 * s, 3 * s);
-  if (hasFocus()) {
+  if (look.focused) {
     p.setPen(QPen(QColor(0, 0, 0, 140), s, Qt::DotLine));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(2 * s, 2 * s, -2 * s, -2 * s), 2 * s, 2 * s);
   }
   p.setPen(Qt::black);
-  p.setFont(font());
+  p.setFont(look.font);
   QTextOption option(Qt::AlignCenter);
   option.setWrapMode(QTextOption::WordWrap);
-  p.drawText(r.adjusted(2 * s, 1 * s, -2 * s, -1 * s), text(), option);
+  p.drawText(r.adjusted(2 * s, 1 * s, -2 * s, -1 * s), look.caption, option);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "art/view/picture.h"
 
@@ -68,6 +69,8 @@ class NotepadText : public QWidget {
 };
 
 // A button whose caption wraps to its width, filled with a settable colour.
+// It keeps its last two looks drawn (the flash goes between two fills), so
+// that a repaint is a copy.
 class ColourButton : public QPushButton {
   Q_OBJECT
 
@@ -80,7 +83,21 @@ class ColourButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Everything the button's look depends on.
+  struct Look {
+    QColor face;
+    bool focused = false;
+    QSize size;
+    double scale = 1.0;
+    double dpr = 1.0;
+    QString caption;
+    QFont font;
+    bool operator==(const Look&) const = default;
+  };
+  void Draw(QPainter& p, const Look& look) const;
+
   QColor fill_;
+  std::vector<std::pair<Look, QImage>> drawn_;  // most recent first
 };
 
 class Notepad : public QWidget {

@@ -365,6 +365,43 @@ TEST_F(ScaleTest, OpaqueControlsPaintAllOfThemselves) {
   }
 }
 
+// The Continue button repaints from its last drawings; whatever changed
+// (the flash, the focus, the scale, the caption), it shows what a button
+// drawn afresh in the same state shows.
+TEST_F(ScaleTest, TheFlashingButtonShowsItsStateNow) {
+  Open();
+  ColourButton* button = table->Notepad1()->FlashingButton();
+  auto fresh = [&] {
+    auto* other = new ColourButton(button->text(), button->parentWidget());
+    other->setGeometry(button->geometry());
+    other->setFont(button->font());
+    other->SetFill(button->Fill());
+    other->show();
+    return other;
+  };
+  auto expectSame = [&](const QString& when) {
+    const bool focused = button->hasFocus();
+    const QImage shown = button->grab().toImage();
+    ColourButton* other = fresh();
+    if (focused) other->setFocus();
+    EXPECT_TRUE(other->grab().toImage() == shown) << when.toStdString();
+    delete other;
+    if (focused) button->setFocus();
+  };
+  for (double s : {1.0, 3.0}) {
+    ShowAt(s);
+    for (const QColor& fill : {QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 255, 0)}) {
+      button->SetFill(fill);
+      button->clearFocus();
+      expectSame(QString("at %1, %2").arg(s).arg(fill.name()));
+      button->setFocus();
+      expectSame(QString("at %1, %2, focused").arg(s).arg(fill.name()));
+    }
+  }
+  button->setText("Next");
+  expectSame("a new caption");
+}
+
 TEST_F(ScaleTest, TwentyResizesKeepThreeSizesOfEachPicture) {
   Open();
   const Picture* book = table->ScoreBook() ? ScoreBookPicture().get() : nullptr;
