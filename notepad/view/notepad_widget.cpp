@@ -214,14 +214,14 @@ void ColourButton::SetFill(const QColor& colour) {
 void ColourButton::paintEvent(QPaintEvent*) {
   QColor face = fill_.isValid() ? fill_ : palette().button().color();
   if (isDown()) face = face.darker(115);
-  const Look look{face, hasFocus(), size(), ScaledStage::ScaleOf(this), devicePixelRatioF(), text(), font()};
+  const Look look{face, hasFocus(), size(), ScaledStage::ScaleOf(this), devicePixelRatioF()};
   auto it = std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& d) { return d.first == look; });
   if (it == drawn_.end()) {
     QImage image(size() * look.dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(look.dpr);
     image.fill(Qt::transparent);
     QPainter onImage(&image);
-    Draw(onImage, look);
+    DrawFrame(onImage, look);
     onImage.end();
     if (drawn_.size() >= 2) drawn_.pop_back();
     drawn_.insert(drawn_.begin(), {look, std::move(image)});
@@ -230,12 +230,25 @@ void ColourButton::paintEvent(QPaintEvent*) {
   }
   QPainter p(this);
   p.drawImage(QPointF(0, 0), drawn_.front().second);
+  // The caption is drawn here, not kept: on the window's own pixels the
+  // text is smoothed as the desktop asks (by colour channel on some).
+  const double s = look.scale;
+  p.setPen(Qt::black);
+  p.setFont(font());
+  QTextOption option(Qt::AlignCenter);
+  option.setWrapMode(QTextOption::WordWrap);
+  p.drawText(FrameRect(look).adjusted(2 * s, 1 * s, -2 * s, -1 * s), text(), option);
 }
 
-void ColourButton::Draw(QPainter& p, const Look& look) const {
+QRectF ColourButton::FrameRect(const Look& look) {
+  const double s = look.scale;
+  return QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
+}
+
+void ColourButton::DrawFrame(QPainter& p, const Look& look) {
   p.setRenderHint(QPainter::Antialiasing);
   const double s = look.scale;
-  const QRectF r = QRectF(QPointF(0, 0), QSizeF(look.size)).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
+  const QRectF r = FrameRect(look);
   p.setPen(QPen(QColor(60, 60, 60), s));
   p.setBrush(look.face);
   p.drawRoundedRect(r, 3 * s, 3 * s);
@@ -244,11 +257,6 @@ void ColourButton::Draw(QPainter& p, const Look& look) const {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(r.adjusted(2 * s, 2 * s, -2 * s, -2 * s), 2 * s, 2 * s);
   }
-  p.setPen(Qt::black);
-  p.setFont(look.font);
-  QTextOption option(Qt::AlignCenter);
-  option.setWrapMode(QTextOption::WordWrap);
-  p.drawText(r.adjusted(2 * s, 1 * s, -2 * s, -1 * s), look.caption, option);
 }
 
 namespace {

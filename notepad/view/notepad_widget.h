@@ -69,8 +69,8 @@ class NotepadText : public QWidget {
 };
 
 // A button whose caption wraps to its width, filled with a settable colour.
-// It keeps its last two looks drawn (the flash goes between two fills), so
-// that a repaint is a copy.
+// It keeps its frame drawn in its last two looks (the flash goes between two
+// fills), so that a repaint copies the frame and draws only the caption.
 class ColourButton : public QPushButton {
   Q_OBJECT
 
@@ -83,18 +83,17 @@ class ColourButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Everything the button's look depends on.
+  // Everything the frame's look depends on.
   struct Look {
     QColor face;
     bool focused = false;
     QSize size;
     double scale = 1.0;
     double dpr = 1.0;
-    QString caption;
-    QFont font;
     bool operator==(const Look&) const = default;
   };
-  void Draw(QPainter& p, const Look& look) const;
+  static QRectF FrameRect(const Look& look);
+  static void DrawFrame(QPainter& p, const Look& look);
 
   QColor fill_;
   std::vector<std::pair<Look, QImage>> drawn_;  // most recent first
