@@ -618,7 +618,9 @@ int Picture::TakeDrawnAhead() {
 
 namespace {
 
-PicturePtr Keep(QSize size, Sketch (*sketch)()) { return std::make_shared<const Picture>(size, sketch()); }
+PicturePtr Keep(QSize size, Sketch (*sketch)(), QColor background = QColor()) {
+  return std::make_shared<const Picture>(size, sketch(), background);
+}
 
 }  // namespace
 
@@ -635,12 +637,11 @@ PicturePtr NotepadPagePicture() {
   return picture;
 }
 PicturePtr TableTitlePicture() {
-  static const PicturePtr picture = std::make_shared<const Picture>(kTitleSize, TitleSketch(), QColor(Qt::white));
+  static const PicturePtr picture = Keep(kTitleSize, TitleSketch, Qt::white);
   return picture;
 }
 PicturePtr TableNotepadPagePicture() {
-  static const PicturePtr picture =
-      std::make_shared<const Picture>(kNotepadPageSize, NotepadPageSketch(), QColor(Qt::white));
+  static const PicturePtr picture = Keep(kNotepadPageSize, NotepadPageSketch, Qt::white);
   return picture;
 }
 PicturePtr FarewellBoxPicture() {

@@ -18,16 +18,18 @@ bool CardLayer::Shown(const Entry& e) const {
   return e.control && !e.control->isHidden() && e.control->parentWidget() == parentWidget();
 }
 
+QRect CardLayer::MiddleAt(const Entry& e, QPoint at) {
+  return e.card->OpaqueRect().translated(at) & e.control->rect().translated(at);
+}
+
 QRegion CardLayer::OpaqueRegionIn(const QWidget* other) const {
   QRegion opaque;
   if (isHidden() || !other || other->parentWidget() != parentWidget()) return opaque;
-  for (const Entry& e : cards_) {
-    if (!Shown(e)) continue;
-    const QRect place = e.control->geometry();
-    if (const QRect middle = e.card->OpaqueRect().translated(place.topLeft()) & place; !middle.isEmpty())
-      opaque += middle;
-  }
-  return opaque.translated(-other->pos()) & other->rect();
+  for (const Entry& e : cards_)
+    if (Shown(e)) {
+      if (const QRect middle = MiddleAt(e, e.control->pos() - other->pos()); !middle.isEmpty()) opaque += middle;
+    }
+  return opaque & other->rect();
 }
 
 void CardLayer::paintEvent(QPaintEvent* event) {
@@ -55,7 +57,7 @@ void CardLayer::paintEvent(QPaintEvent* event) {
     if (where.isEmpty()) continue;
     if (!covered.isEmpty()) where -= covered;
     if (!where.isEmpty()) showing.push_back({&e, at, std::move(where)});
-    if (const QRect middle = e.card->OpaqueRect().translated(at) & place; !middle.isEmpty()) covered += middle;
+    if (const QRect middle = MiddleAt(e, at); !middle.isEmpty()) covered += middle;
   }
   // Then painted from the bottom up, every edge over what lies beneath it,
   // one rectangle at a time, so that every drawing is clipped to a plain

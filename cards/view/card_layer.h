@@ -73,6 +73,8 @@ class CardLayer : public QWidget {
     const LayeredCard* card;
   };
   bool Shown(const Entry& e) const;
+  // Where the card is opaque all over, with its control at `at`.
+  static QRect MiddleAt(const Entry& e, QPoint at);
   std::vector<Entry> cards_;
 };
 

@@ -126,6 +126,7 @@ class Notepad : public QWidget {
   // Where the page's picture is drawn, in the notepad's pixels (it runs a
   // little past the control's foot).
   QRectF PageRect() const;
+  const Picture* PagePicture() const { return page_.get(); }
 
   // Lays the controls out for the notepad's size (the page fills it).
   void resizeEvent(QResizeEvent* event) override;

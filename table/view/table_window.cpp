@@ -431,7 +431,7 @@ void TableWindow::DrawShownAhead() {
   std::vector<std::pair<const Picture*, QSizeF>> wanted;
   wanted.emplace_back(title_->ShownPicture(), QSizeF(title_->size()));
   wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
-  wanted.emplace_back(TableNotepadPagePicture().get(), notepad_->PageRect().size());
+  wanted.emplace_back(notepad_->PagePicture(), notepad_->PageRect().size());
   for (CardFace* face : cardGraphic_)
     if (face && face->PictureShown()) wanted.emplace_back(face->ShownPicture(), face->PictureRect().size());
   for (int k = 1; k <= 4; ++k) {

@@ -236,6 +236,17 @@ TEST_F(ArtLibraryTest, CardsAreOpaqueWhereTheTablePaintsNothingBeneathThem) {
   EXPECT_TRUE(OpaqueMiddle(QRectF(0, 0, 77.4, 122.4), kFaceOpaqueInset).isEmpty());
 }
 
+// Runs the event loop until the helper has drawn everything asked of it and
+// its drawings are in their caches.
+bool DrawnAhead() {
+  for (int i = 0; i < 2000 && Picture::DrawingAhead(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(2);
+  }
+  QCoreApplication::processEvents();
+  return !Picture::DrawingAhead();
+}
+
 // The title and the notepad page as the table shows them are drawn on its
 // white: opaque, so the window paints nothing beneath them, and they look as
 // the pictures laid on white look, at every size and through the helper too.
@@ -283,10 +294,7 @@ TEST_F(ArtLibraryTest, PicturesOnTheTablesWhiteAreThePicturesLaidOnWhite) {
   const PicturePtr title = TableTitlePicture();
   title->DropCache();
   Picture::DrawAhead({{title, QSizeF(313, 114)}}, 1.0);
-  for (int i = 0; i < 2000 && Picture::DrawingAhead(); ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
+  ASSERT_TRUE(DrawnAhead());
   ASSERT_EQ(title->CachedSizes(), 1u);
   QImage drawn(313, 114, QImage::Format_ARGB32_Premultiplied);
   drawn.fill(Qt::transparent);
@@ -296,19 +304,6 @@ TEST_F(ArtLibraryTest, PicturesOnTheTablesWhiteAreThePicturesLaidOnWhite) {
   }
   EXPECT_EQ(title->CachedSizes(), 1u) << "drawn again";
   EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), title->Render(QSize(313, 114)));
-}
-
-// Each label of the score sheet lands in a box of the picture: no ruling
-// crosses the middle of the label, and ruling closes it in on all four sides.
-// Runs the event loop until the helper has drawn everything asked of it and
-// its drawings are in their caches.
-bool DrawnAhead() {
-  for (int i = 0; i < 2000 && Picture::DrawingAhead(); ++i) {
-    QCoreApplication::processEvents();
-    QThread::msleep(2);
-  }
-  QCoreApplication::processEvents();
-  return !Picture::DrawingAhead();
 }
 
 TEST_F(ArtLibraryTest, DrawingAheadOnTheHelperGivesTheSamePixels) {
@@ -400,6 +395,8 @@ TEST_F(ArtLibraryTest, APaintNeverWaitsForTheHelperDrawingAhead) {
   EXPECT_EQ(Digest(picture->Render(QSize(80, 80))), Digest(drawn));
 }
 
+// Each label of the score sheet lands in a box of the picture: no ruling
+// crosses the middle of the label, and ruling closes it in on all four sides.
 TEST_F(ArtLibraryTest, ScoreBookBoxesSitUnderTheLabels) {
   const QImage book = ScoreBookPicture()->Render(QSize(990, 832));
   auto ruling = [&](int x, int y) {

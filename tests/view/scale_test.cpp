@@ -343,7 +343,9 @@ TEST_F(ScaleTest, OpaqueControlsPaintAllOfThemselves) {
     for (QWidget* control : {title, static_cast<QWidget*>(table->Notepad1())}) {
       ASSERT_TRUE(control->testAttribute(Qt::WA_OpaquePaintEvent)) << control->accessibleName().toStdString();
       const QRegion cards = control == title ? layer->OpaqueRegionIn(title) : QRegion();
-      if (control == title && s == 3.0) EXPECT_FALSE(cards.isEmpty()) << "cards lie over the title";
+      if (control == title && s == 3.0) {
+        EXPECT_FALSE(cards.isEmpty()) << "cards lie over the title";
+      }
       // What the title leaves to the cards lies in the opaque middle of the
       // card shown on top there.
       for (const QRect& r : cards) {
