@@ -89,7 +89,10 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
   p.setRenderHint(QPainter::TextAntialiasing);
   picture_->Draw(p, QRectF(rect()));
 
-  const QRect dirty = event->rect();
+  // Laying a caption out costs more than copying its part of the page: only
+  // those whose box the repaint area itself reaches are drawn, not every one
+  // within the area's bounds (a strip down each side of the book, say).
+  const QRegion& dirty = event->region();
   const double s = ScaledStage::ScaleOf(this);
   p.setPen(QColor(20, 30, 110));  // the ink of a blue pen
   p.setFont(CaptionFont(s));
@@ -97,9 +100,9 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
     for (int i = 1; i <= ScoreSheet::Count(label); ++i) {
       const std::string& text = sheet_.Caption(label, i);
       if (text.empty()) continue;
-      const QRectF r = LabelRect(label, i);
-      if (!r.toAlignedRect().intersects(dirty)) continue;
-      p.drawText(r.adjusted(-3 * s, -2 * s, 3 * s, 2 * s), Qt::AlignCenter, ToQt(text));
+      const QRectF box = LabelRect(label, i).adjusted(-3 * s, -2 * s, 3 * s, 2 * s);
+      if (!dirty.intersects(box.toAlignedRect())) continue;
+      p.drawText(box, Qt::AlignCenter, ToQt(text));
     }
   };
   for (SheetLabel label : {SheetLabel::Score, SheetLabel::Extras, SheetLabel::OverTotal, SheetLabel::ScoreTotal,
@@ -116,7 +119,7 @@ void ScoreBookView::paintEvent(QPaintEvent* event) {
     // box to the book's edge, a line high, with room for the letters' tails).
     const QRectF reach(r.left() - line / 4, r.top() - line / 4, width() - r.left() + line / 4,
                        std::max(r.height(), line) + line / 2);
-    if (!reach.toAlignedRect().intersects(dirty)) continue;
+    if (!dirty.intersects(reach.toAlignedRect())) continue;
     const QString text = TeamName(static_cast<int>(i));
     if (i == 0) {
       p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, homeTeamShown_);
