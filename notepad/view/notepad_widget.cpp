@@ -156,11 +156,12 @@ void NotepadText::Fit() {
   const QRectF area = TextArea();
   if (area.width() <= 0) return;
   double needed = LayOut(pointSize_ = kDesignPointSize, area.width());
-  // Too long for the page: smaller, a step at a time, or straight to the
-  // smallest size when it is far too long.
+  // Too long for the page: smaller, a step at a time down to the smallest
+  // size (the last step shorter when the steps pass it), or straight there
+  // when it is far too long.
   if (needed > area.height() && needed > 3 * area.height()) needed = LayOut(pointSize_ = kSmallestPointSize, area.width());
   while (needed > area.height() && pointSize_ > kSmallestPointSize)
-    needed = LayOut(pointSize_ -= 0.5, area.width());
+    needed = LayOut(pointSize_ = std::max(kSmallestPointSize, pointSize_ - 0.5), area.width());
   overflow_ = std::max(0, static_cast<int>(std::ceil(needed - area.height())));
   scroll_ = std::clamp(scroll_, 0, overflow_);
 }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QScreen>
+#include <set>
 
 #include "art/view/scaled_stage.h"
 #include "art/view/twips_qt.h"
@@ -293,6 +294,29 @@ TEST_F(ScaleTest, TextFitsAtEveryScale) {
     EXPECT_NEAR(table->PlayerName2(2)->ShownText().size(), nameAtOne.size(), 2) << s;
     EXPECT_TRUE(table->PlayerName2(2)->ShownText().endsWith(QChar(0x2026))) << s;
     EXPECT_NEAR(table->ScoreBook()->HomeTeamShown().size(), teamAtOne.size(), 2) << s;
+  }
+}
+
+// The notepad shrinks a long message a step at a time down to its smallest
+// size and no further; what still does not fit there scrolls.
+TEST_F(ScaleTest, TheNotepadShrinksNoSmallerThanItsSmallestSize) {
+  Open();
+  NotepadText* text = table->Notepad1()->HelpMessageLabel();
+  for (double s : {1.0, 3.0}) {
+    ShowAt(s);
+    std::set<double> sizes;
+    for (int sentences = 1; sentences <= 40; ++sentences) {
+      table->Notepad1()->SetHelpMessage(QString("Far too much to read on one page of the notepad. ").repeated(sentences));
+      const double size = text->FittedPointSize();
+      sizes.insert(size);
+      EXPECT_GE(size, 7.0) << sentences << " sentences at " << s;
+      // Larger than the smallest size only when it then fits.
+      if (size > 7.0) {
+        EXPECT_FALSE(text->Scrolls()) << sentences << " sentences at " << s;
+      }
+    }
+    EXPECT_TRUE(sizes.count(9.75) && sizes.count(7.0)) << "from the design size to the smallest at " << s;
+    EXPECT_TRUE(text->Scrolls()) << "forty sentences are more than a page at " << s;
   }
 }
 
