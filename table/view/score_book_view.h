@@ -26,6 +26,9 @@ class ScoreBookView : public QWidget {
   QString TeamName(int index) const;  // TeamName(0..11)
   QString HomeTeamShown() const { return homeTeamShown_; }
 
+  // The book's picture, drawn over the whole control.
+  const Picture* ShownPicture() const { return picture_.get(); }
+
   // Where a label lies in this widget, in pixels.
   QRectF LabelRect(SheetLabel label, int index) const;
 

@@ -430,7 +430,7 @@ void TableWindow::DrawShownAhead() {
   if (closed_) return;
   std::vector<std::pair<const Picture*, QSizeF>> wanted;
   wanted.emplace_back(title_->ShownPicture(), QSizeF(title_->size()));
-  wanted.emplace_back(ScoreBookPicture().get(), QSizeF(scoreBook_->size()));
+  wanted.emplace_back(scoreBook_->ShownPicture(), QSizeF(scoreBook_->size()));
   wanted.emplace_back(notepad_->PagePicture(), notepad_->PageRect().size());
   for (CardFace* face : cardGraphic_)
     if (face && face->PictureShown()) wanted.emplace_back(face->ShownPicture(), face->PictureRect().size());
